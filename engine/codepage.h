@@ -1,0 +1,17 @@
+// Conversions between UTF-8 and the Windows-1252 code page that expression texts use.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace numora {
+
+// Characters outside the code page become "?"; malformed UTF-8 sequences too.
+std::string Utf8ToCp1252(std::string_view utf8);
+std::string Cp1252ToUtf8(std::string_view cp1252);
+
+// The Unicode code point of one Windows-1252 byte, and the byte of a code point (0 when it has none).
+char32_t Cp1252ToCodePoint(unsigned char byte);
+unsigned char CodePointToCp1252(char32_t codePoint);
+
+}  // namespace numora

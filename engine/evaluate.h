@@ -1,0 +1,33 @@
+// The Enter command's evaluation chain: balance check, normalisation, substitution, functions,
+// parentheses, operators and the final conversion, with the outcome the window shows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine_settings.h"
+
+namespace numora {
+
+struct Evaluation {
+    enum class Outcome {
+        Unbalanced,       // "(" and ")" counts differ: message only, nothing else changes
+        Empty,            // nothing to evaluate; the window still scrolls and refreshes the answer
+        Value,            // success: expression and value hold the new history pair
+        ConversionFailed, // "Error de sintaxis."; the window still scrolls and refreshes the answer
+        ArithmeticFailed, // the standard error box; nothing else changes
+    };
+
+    Outcome outcome = Outcome::Empty;
+    std::string expression;  // the normalised expression line (every outcome but Unbalanced)
+    long double value = 0;   // the new answer (Value only)
+    std::string message;     // the text the window shows for a failure, full stop included
+};
+
+// Runs the chain on the command line's text exactly as typed (Windows-1252 bytes).
+Evaluation EvaluateCommand(std::string_view typed, const EngineSettings& settings);
+
+// The information box's text for unbalanced parentheses and conversion errors.
+inline constexpr std::string_view kSyntaxErrorMessage = "Error de sintaxis.";
+
+}  // namespace numora

@@ -1,0 +1,38 @@
+#include "ui/main/message_box.h"
+
+#include <QMessageBox>
+
+#include "engine/errors.h"
+
+namespace numora {
+namespace {
+
+MessageSink& CurrentSink() {
+    static MessageSink sink;
+    return sink;
+}
+
+}  // namespace
+
+MessageSink SetMessageSink(MessageSink sink) {
+    MessageSink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+void ShowMessage(QWidget* parent, MessageKind kind, const QString& text) {
+    if (const MessageSink& sink = CurrentSink()) {
+        sink(kind, text);
+        return;
+    }
+    const auto icon = kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::Critical;
+    QMessageBox box(icon, QStringLiteral("Numora"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void ShowStandardError(QWidget* parent, const QString& message) {
+    const std::string text = StandardErrorText(message.toStdString());
+    ShowMessage(parent, MessageKind::Error, QString::fromStdString(text));
+}
+
+}  // namespace numora
