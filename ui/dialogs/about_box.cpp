@@ -9,7 +9,7 @@
 
 #include "ui/dialogs/about_info.h"
 #include "ui/dialogs/link_label.h"
-#include "ui/dialogs/url_opener.h"
+#include "ui/main/url_opener.h"
 
 namespace numora {
 namespace {

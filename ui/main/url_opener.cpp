@@ -1,4 +1,4 @@
-#include "ui/dialogs/url_opener.h"
+#include "ui/main/url_opener.h"
 
 #include <QDesktopServices>
 
