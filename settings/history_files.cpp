@@ -1,0 +1,31 @@
+#include "settings/history_files.h"
+
+#include "engine/codepage.h"
+#include "settings/errors.h"
+#include "settings/whole_file.h"
+
+namespace numora {
+
+void SaveHistoryFile(const std::string& path, const std::vector<std::string>& lines,
+                     int32_t itemHeight) {
+    CreateWholeFile(path, EncodeHistoryRecord(lines, itemHeight));
+}
+
+HistoryReadResult LoadHistoryFile(const std::string& path) {
+    std::string bytes;
+    const std::error_code error = ReadWholeFile(path, bytes);
+    if (error == std::errc::no_such_file_or_directory)
+        return {};
+    if (error)
+        return {{}, CannotOpenFileText(path, error.message())};
+    return DecodeHistoryRecord(bytes);
+}
+
+void SaveHistoryText(const std::string& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += Cp1252ToUtf8(line) + "\r\n";
+    CreateWholeFile(path, text);
+}
+
+}  // namespace numora

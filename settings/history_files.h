@@ -1,0 +1,25 @@
+// The history file beside the executable and the history text in the working directory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "settings/history_record.h"
+
+namespace numora {
+
+// Replaces the history file with the record of lines (Windows-1252) and the list's item height.
+// Raises FileError "Cannot create file "<path>". <reason>"; the old file is then intact.
+void SaveHistoryFile(const std::string& path, const std::vector<std::string>& lines,
+                     int32_t itemHeight);
+
+// Reads the history file. A missing file gives no lines and no error; one that cannot be opened
+// gives the error "Cannot open file "<path>". <reason>".
+HistoryReadResult LoadHistoryFile(const std::string& path);
+
+// Replaces the history text: every line in UTF-8 followed by CR LF, no byte-order mark; no lines
+// give an empty file. Raises FileError as SaveHistoryFile does.
+void SaveHistoryText(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace numora

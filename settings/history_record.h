@@ -1,0 +1,25 @@
+// The history file's content: the history list saved as a binary component record, the form in
+// which the calculator has always stored it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numora {
+
+// The record of the history list holding lines (Windows-1252 texts) with the given item height.
+std::string EncodeHistoryRecord(const std::vector<std::string>& lines, int32_t itemHeight);
+
+struct HistoryReadResult {
+    std::vector<std::string> lines;  // Windows-1252; when reading failed, those read before
+    std::string error;               // empty when the whole record was read
+};
+
+// Reads a record of the history list; lines may be stored in any mixture of the short, long,
+// UTF-16 and UTF-8 string forms. Never trusts a length: one that runs past the end of the bytes
+// is a read error, found before anything is allocated for it.
+HistoryReadResult DecodeHistoryRecord(std::string_view bytes);
+
+}  // namespace numora

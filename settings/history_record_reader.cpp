@@ -1,0 +1,146 @@
+#include "settings/history_record.h"
+
+#include <optional>
+
+#include "engine/codepage.h"
+#include "settings/errors.h"
+#include "settings/history_record_format.h"
+
+namespace numora {
+namespace {
+
+using namespace history_record;
+
+// Reads the record front to back; running past its end raises the stream read error.
+class Cursor {
+public:
+    explicit Cursor(std::string_view bytes) : rest_(bytes) {}
+
+    std::string_view Bytes(uint64_t count) {
+        if (count > rest_.size())
+            throw FileError(std::string(kStreamReadError));
+        const std::string_view taken = rest_.substr(0, count);
+        rest_.remove_prefix(count);
+        return taken;
+    }
+
+    uint8_t Byte() { return static_cast<uint8_t>(Bytes(1)[0]); }
+
+    uint32_t UInt32() {
+        const std::string_view b = Bytes(4);
+        uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | static_cast<uint8_t>(b[i]);
+        return value;
+    }
+
+    std::string_view ShortString() { return Bytes(Byte()); }
+
+private:
+    std::string_view rest_;
+};
+
+std::string Utf16LeToCp1252(std::string_view units) {
+    std::string text;
+    for (size_t i = 0; i + 1 < units.size(); i += 2) {
+        const char32_t unit = static_cast<uint8_t>(units[i]) | static_cast<uint8_t>(units[i + 1])
+                                                                   << 8;
+        const bool pairStart = unit >= 0xD800 && unit <= 0xDBFF && i + 3 < units.size() &&
+                               (static_cast<uint8_t>(units[i + 3]) & 0xFC) == 0xDC;
+        if (pairStart)
+            i += 2;  // the pair is one character, beyond the code page
+        const unsigned char byte = CodePointToCp1252(unit);
+        text += (byte != 0 || unit == 0) ? static_cast<char>(byte) : '?';
+    }
+    return text;
+}
+
+// A string value after its tag; nullopt when the tag is of no string.
+std::optional<std::string> ReadLine(Cursor& in, uint8_t tag) {
+    switch (tag) {
+        case kString:
+            return std::string(in.ShortString());
+        case kLongString:
+            return std::string(in.Bytes(in.UInt32()));
+        case kUtf8String:
+            return Utf8ToCp1252(in.Bytes(in.UInt32()));
+        case kWideString:
+            return Utf16LeToCp1252(in.Bytes(uint64_t{in.UInt32()} * 2));
+        default:
+            return std::nullopt;
+    }
+}
+
+// Reads one value of the kind; false when the value is of another kind. Lines go into lines,
+// which the value empties first.
+bool ReadValue(Cursor& in, ValueKind kind, std::vector<std::string>& lines) {
+    const uint8_t tag = in.Byte();
+    switch (kind) {
+        case ValueKind::kInteger:
+            if (tag < kInt8 || tag > kInt32)
+                return false;
+            in.Bytes(tag == kInt8 ? 1 : tag == kInt16 ? 2 : 4);
+            return true;
+        case ValueKind::kIdentifier:
+            if (tag != kIdentifier)
+                return false;
+            in.ShortString();
+            return true;
+        case ValueKind::kBoolean:
+            return tag == kFalse || tag == kTrue;
+        case ValueKind::kLines:
+            if (tag != kList)
+                return false;
+            lines.clear();
+            for (uint8_t item = in.Byte(); item != kEndOfList; item = in.Byte()) {
+                std::optional<std::string> line = ReadLine(in, item);
+                if (!line)
+                    return false;
+                lines.push_back(std::move(*line));
+            }
+            return true;
+    }
+    return false;
+}
+
+const Property* FindProperty(std::string_view name) {
+    for (const Property& property : kProperties) {
+        if (property.name == name)
+            return &property;
+    }
+    return nullptr;
+}
+
+void ReadRecord(std::string_view bytes, std::vector<std::string>& lines) {
+    Cursor in(bytes);
+    if (in.Bytes(kSignature.size()) != kSignature)
+        throw FileError(std::string(kInvalidStreamFormat));
+    in.ShortString();  // the class name is not checked
+    const std::string_view component = in.ShortString();
+    for (std::string_view name = in.ShortString(); !name.empty(); name = in.ShortString()) {
+        const Property* property = FindProperty(name);
+        if (!property) {
+            throw FileError(
+                ErrorReadingPropertyText(component, name, PropertyDoesNotExistText(name)));
+        }
+        if (!ReadValue(in, property->kind, lines)) {
+            throw FileError(ErrorReadingPropertyText(component, name, kInvalidPropertyValue));
+        }
+    }
+    if (in.Byte() != 0)
+        throw FileError(std::string(kInvalidStreamFormat));  // a child component
+}
+
+}  // namespace
+
+HistoryReadResult DecodeHistoryRecord(std::string_view bytes) {
+    HistoryReadResult result;
+    try {
+        ReadRecord(bytes, result.lines);
+    } catch (const FileError& error) {
+        result.error = error.what();
+    }
+    return result;
+}
+
+}  // namespace numora

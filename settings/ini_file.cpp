@@ -1,0 +1,27 @@
+#include "settings/ini_file.h"
+
+#include "settings/errors.h"
+#include "settings/whole_file.h"
+
+namespace numora {
+
+std::string ReadIniFile(const std::string& path) {
+    std::string text;
+    if (ReadWholeFile(path, text))
+        text.clear();
+    return text;
+}
+
+void WriteIniFile(const std::string& path, std::initializer_list<IniEntry> entries) {
+    std::string text;
+    const std::error_code readError = ReadWholeFile(path, text);
+    if (readError && readError != std::errc::no_such_file_or_directory) {
+        throw FileError(UnableToWriteText(path));
+    }
+    for (const IniEntry& entry : entries)
+        text = WithIniValue(text, entry);
+    if (WriteWholeFile(path, text))
+        throw FileError(UnableToWriteText(path));
+}
+
+}  // namespace numora

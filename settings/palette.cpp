@@ -1,0 +1,13 @@
+#include "settings/palette.h"
+
+namespace numora {
+
+int PaletteIndexOf(std::string_view identifier) {
+    for (int i = 0; i < kPaletteFallback; ++i) {
+        if (ColorPalette[i].identifier == identifier)
+            return i;
+    }
+    return kPaletteFallback;
+}
+
+}  // namespace numora

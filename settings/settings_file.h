@@ -1,0 +1,37 @@
+// The six options in the settings file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "settings/calculator_settings.h"
+
+namespace numora {
+
+// What a missing "Angle" key reads as: at start-up, and when the file is read again after the
+// options dialog.
+inline constexpr std::string_view kAngleDefaultAtStartUp = "Degree";
+inline constexpr std::string_view kAngleDefaultAfterOptions = "Deg";
+
+// Reads the six options; whatever is missing or unreadable reads as the default of
+// CalculatorSettings (angleDefault for the angle). Never fails.
+CalculatorSettings ReadCalculatorSettings(const std::string& path, std::string_view angleDefault);
+
+// The six options as the file holds them; the options dialog writes an empty text for a list
+// without a selection.
+struct SettingsTexts {
+    std::string angleUnit;
+    std::string decimals;
+    std::string expressionFontSize;
+    std::string expressionFontColor;
+    std::string historyFontSize;
+    std::string resultFontSize;
+};
+
+// Writes the six texts into the file in one step. Raises FileError "Unable to write to <path>".
+void WriteSettingsTexts(const std::string& path, const SettingsTexts& texts);
+
+// Creates a missing file with the six defaults; an existing file is left alone. Raises FileError.
+void WriteDefaultSettingsIfMissing(const std::string& path);
+
+}  // namespace numora

@@ -1,0 +1,127 @@
+#include "settings/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+
+#include "settings/errors.h"
+
+namespace numora {
+namespace {
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+// Writes all bytes, flushes them to the disk and closes fd.
+std::error_code WriteAllAndClose(int fd, std::string_view bytes) {
+    std::error_code error;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            error = LastError();
+            break;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    // EINVAL: a device that has nothing to flush.
+    if (!error && ::fsync(fd) != 0 && errno != EINVAL)
+        error = LastError();
+    if (::close(fd) != 0 && !error)
+        error = LastError();
+    return error;
+}
+
+// Creates a file of a new name beside path; returns its descriptor, or -1 with errno set.
+int CreateFileBeside(const std::string& path, std::string& created) {
+    static std::atomic<unsigned> counter{0};
+    for (;;) {
+        created = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+}
+
+// Best effort: makes the rename itself survive a crash.
+void FlushFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::error_code ReadWholeFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return LastError();
+    std::error_code error;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            bytes.append(buffer, static_cast<size_t>(got));
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            error = LastError();
+            break;
+        }
+    }
+    ::close(fd);
+    return error;
+}
+
+std::error_code WriteWholeFile(const std::string& path, std::string_view bytes) {
+    std::string target = path;
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        // A device or a pipe cannot be replaced, only written; a folder fails to open.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0)
+            return LastError();
+        return WriteAllAndClose(fd, bytes);
+    }
+    if (exists) {
+        std::error_code error;
+        target = std::filesystem::canonical(path, error).string();
+        if (error)
+            return error;
+    }
+
+    std::string temporary;
+    const int fd = CreateFileBeside(target, temporary);
+    if (fd < 0)
+        return LastError();
+    if (exists)
+        ::fchmod(fd, old.st_mode & 07777);
+    std::error_code error = WriteAllAndClose(fd, bytes);
+    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = LastError();
+    if (error) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    FlushFolderOf(target);
+    return {};
+}
+
+void CreateWholeFile(const std::string& path, std::string_view bytes) {
+    if (const std::error_code error = WriteWholeFile(path, bytes)) {
+        throw FileError(CannotCreateFileText(path, error.message()));
+    }
+}
+
+}  // namespace numora

@@ -1,0 +1,22 @@
+// Files read whole, and files replaced whole so that a crash or a full disk never leaves half a
+// file.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace numora {
+
+// Reads the whole file into bytes.
+[[nodiscard]] std::error_code ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Writes bytes to a new file in the folder of path, flushes it to the disk and renames it over
+// path: afterwards path holds either its old content or all of bytes. The mode of an old file is
+// kept, and a symbolic link is followed rather than replaced. A device or pipe is written in place.
+[[nodiscard]] std::error_code WriteWholeFile(const std::string& path, std::string_view bytes);
+
+// WriteWholeFile, raising FileError "Cannot create file "<path>". <reason>" when it fails.
+void CreateWholeFile(const std::string& path, std::string_view bytes);
+
+}  // namespace numora
