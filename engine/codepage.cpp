@@ -1,11 +1,12 @@
-#include "codepage.h"
+#include "engine/codepage.h"
 
 #include <array>
 
 namespace numora {
 namespace {
 
-// 0x80..0x9F; the five bytes the code page leaves undefined map to the C1 control of the same value.
+// 0x80..0x9F; the five bytes the code page leaves undefined map to the C1 control of the same
+// value.
 constexpr std::array<char32_t, 32> kHighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -27,7 +28,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 // Decodes one UTF-8 sequence at pos and advances pos; returns U+FFFD for a malformed one.
 char32_t DecodeUtf8(std::string_view s, size_t& pos) {
     const auto lead = static_cast<unsigned char>(s[pos++]);
-    if (lead < 0x80) return lead;
+    if (lead < 0x80)
+        return lead;
     int extra = 0;
     char32_t cp = 0;
     char32_t min = 0;
@@ -41,17 +43,20 @@ char32_t DecodeUtf8(std::string_view s, size_t& pos) {
         return 0xFFFD;
     }
     for (int i = 0; i < extra; ++i) {
-        if (pos >= s.size() || (static_cast<unsigned char>(s[pos]) & 0xC0) != 0x80) return 0xFFFD;
+        if (pos >= s.size() || (static_cast<unsigned char>(s[pos]) & 0xC0) != 0x80)
+            return 0xFFFD;
         cp = (cp << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0xFFFD;
     return cp;
 }
 
 }  // namespace
 
 char32_t Cp1252ToCodePoint(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+    if (byte >= 0x80 && byte < 0xA0)
+        return kHighControls[byte - 0x80];
     return byte;
 }
 
@@ -60,9 +65,27 @@ unsigned char CodePointToCp1252(char32_t codePoint) {
         return static_cast<unsigned char>(codePoint);
     }
     for (size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
+        if (kHighControls[i] == codePoint)
+            return static_cast<unsigned char>(0x80 + i);
     }
     return 0;
+}
+
+char Cp1252ToLower(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) {
+        return static_cast<char>(b + 0x20);
+    }
+    switch (b) {
+        case 0x8A:  // S with caron
+        case 0x8C:  // ligature OE
+        case 0x8E:  // Z with caron
+            return static_cast<char>(b + 0x10);
+        case 0x9F:  // Y with diaeresis
+            return static_cast<char>(0xFF);
+        default:
+            return byte;
+    }
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
@@ -79,7 +102,8 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 std::string Cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size() + cp1252.size() / 4);
-    for (const char c : cp1252) AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+    for (const char c : cp1252)
+        AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
     return out;
 }
 

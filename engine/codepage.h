@@ -10,8 +10,13 @@ namespace numora {
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view cp1252);
 
-// The Unicode code point of one Windows-1252 byte, and the byte of a code point (0 when it has none).
+// The Unicode code point of one Windows-1252 byte, and the byte of a code point (0 when it has
+// none).
 char32_t Cp1252ToCodePoint(unsigned char byte);
 unsigned char CodePointToCp1252(char32_t codePoint);
+
+// The lower-case letter of a Windows-1252 byte: "A" to "Z" and the accented capitals; any other
+// byte is returned as it is.
+char Cp1252ToLower(char byte);
 
 }  // namespace numora

@@ -2,9 +2,18 @@
 
 namespace numora {
 
+ConversionError FloatConversionError(std::string_view text) {
+    return ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+ConversionError IntegerConversionError(std::string_view text) {
+    return ConversionError("'" + std::string(text) + "' is not a valid integer value");
+}
+
 std::string StandardErrorText(std::string_view message) {
     std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
     return text;
 }
 

@@ -1,4 +1,5 @@
-// The four error kinds of arithmetic and number conversion, and the text the standard error box shows.
+// The four error kinds of arithmetic and number conversion, and the text the standard error box
+// shows.
 #pragma once
 
 #include <stdexcept>
@@ -33,6 +34,10 @@ class OverflowError : public EngineError {
 public:
     OverflowError() : EngineError("Floating point overflow") {}
 };
+
+// The conversion errors of number and integer texts, quoting the text that was to be read.
+ConversionError FloatConversionError(std::string_view text);
+ConversionError IntegerConversionError(std::string_view text);
 
 // The message as the standard error box shows it: a full stop is appended when the last
 // character sorts after ".".

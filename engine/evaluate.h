@@ -5,17 +5,18 @@
 #include <string>
 #include <string_view>
 
-#include "engine_settings.h"
+#include "engine/engine_settings.h"
 
 namespace numora {
 
 struct Evaluation {
     enum class Outcome {
-        Unbalanced,       // "(" and ")" counts differ: message only, nothing else changes
-        Empty,            // nothing to evaluate; the window still scrolls and refreshes the answer
-        Value,            // success: expression and value hold the new history pair
-        ConversionFailed, // "Error de sintaxis."; the window still scrolls and refreshes the answer
-        ArithmeticFailed, // the standard error box; nothing else changes
+        Unbalanced,        // "(" and ")" counts differ: message only, nothing else changes
+        Empty,             // nothing to evaluate; the window still scrolls and refreshes the answer
+        Value,             // success: expression and value hold the new history pair
+        ConversionFailed,  // "Error de sintaxis."; the window still scrolls and refreshes the
+                           // answer
+        ArithmeticFailed,  // the standard error box; nothing else changes
     };
 
     Outcome outcome = Outcome::Empty;

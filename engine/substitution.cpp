@@ -1,0 +1,57 @@
+#include "engine/substitution.h"
+
+#include "engine/codepage.h"
+#include "engine/math_constants.h"
+#include "engine/number_text.h"
+#include "engine/text_joins.h"
+
+namespace numora {
+namespace {
+
+// Replaces every occurrence of word, first to last, by the number text joined to its neighbours.
+// The number text holds no letters of the word and the joins only add "*", so each replacement
+// leaves the text after it as it was: one pass from left to right does them all.
+std::string SubstituteWord(std::string_view text, std::string_view word, std::string_view number) {
+    std::string result;
+    size_t from = 0;
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, from)) {
+        result.append(text, from, at - from);
+        if (LeftJoinNeedsStar(result))
+            result += '*';
+        result += number;
+        from = at + word.size();
+        if (RightJoinNeedsStar(text.substr(from)))
+            result += '*';
+    }
+    result.append(text, from);
+    return result;
+}
+
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+}  // namespace
+
+std::string NormalizeInput(std::string_view typed) {
+    size_t begin = 0;
+    size_t end = typed.size();
+    while (begin < end && IsBlank(typed[begin]))
+        ++begin;
+    while (end > begin && IsBlank(typed[end - 1]))
+        --end;
+    std::string text(typed.substr(begin, end - begin));
+    for (char& c : text)
+        c = Cp1252ToLower(c);
+    return FoldSigns(text);
+}
+
+std::string SubstituteAnswer(std::string_view text, long double answer, char separator) {
+    return SubstituteWord(text, "ans", FormatNumber(answer, separator));
+}
+
+std::string SubstitutePi(std::string_view text, char separator) {
+    return SubstituteWord(text, "pi", FormatNumber(kPi, separator));
+}
+
+}  // namespace numora
