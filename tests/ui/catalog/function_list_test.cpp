@@ -1,0 +1,54 @@
+#include "ui/catalog/function_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace numora {
+namespace {
+
+using Entries = std::vector<std::string_view>;
+
+const Category& Choice(std::string_view name) {
+    return *std::find_if(FunctionCategories().begin(), FunctionCategories().end(),
+                         [name](const Category& choice) { return choice.name == name; });
+}
+
+TEST(FunctionList, AllEntriesInTheListsOrder) {
+    EXPECT_EQ(FunctionsInCategory(Choice("All")),
+              (Entries{"!",      "\xB2",    "abs()", "acos()", "acosh()", "acot()", "acoth()",
+                       "acsc()", "acsch()", "ans()", "asec()", "asech()", "asin()", "asinh()",
+                       "atan()", "atanh()", "C",     "cos()",  "cosh()",  "cot()",  "coth()",
+                       "csc()",  "csch()",  "exp()", "ln()",   "log()",   "P",      "rand()",
+                       "sec()",  "sech()",  "sin()", "sinh()", "sqrt()",  "tan()",  "tanh()"}));
+}
+
+TEST(FunctionList, OrderPutsSignsThenDigitsThenLetters) {
+    EXPECT_TRUE(FunctionListLess("!", "0"));
+    EXPECT_TRUE(FunctionListLess("9", "a"));
+    EXPECT_TRUE(FunctionListLess("\xB2", "a"));
+    EXPECT_TRUE(FunctionListLess("1", "\xB2"));
+    EXPECT_TRUE(FunctionListLess("acos()", "acosh()"));  // "(" before a letter
+    EXPECT_TRUE(FunctionListLess("C", "cos()"));
+    EXPECT_FALSE(FunctionListLess("cos()", "C"));
+    EXPECT_FALSE(FunctionListLess("sin()", "sin()"));
+}
+
+TEST(FunctionList, CategoriesShowTheirGroupSorted) {
+    EXPECT_EQ(FunctionsInCategory(Choice("Number")), (Entries{"\xB2", "abs()", "ans()", "sqrt()"}));
+    EXPECT_EQ(FunctionsInCategory(Choice("Probability")), (Entries{"!", "C", "P", "rand()"}));
+    EXPECT_EQ(FunctionsInCategory(Choice("Base")), (Entries{"exp()", "ln()", "log()"}));
+}
+
+TEST(FunctionList, SearchMatchesTheBeginningWithCase) {
+    EXPECT_EQ(SearchFunctions("a")->size(), 14u);
+    EXPECT_EQ(SearchFunctions("A"), Entries{});
+    EXPECT_EQ(SearchFunctions("c"),
+              (Entries{"cos()", "cosh()", "cot()", "coth()", "csc()", "csch()"}));
+    EXPECT_EQ(SearchFunctions("C"), Entries{"C"});
+    EXPECT_EQ(SearchFunctions("sinh()x"), Entries{});
+    EXPECT_EQ(SearchFunctions(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace numora

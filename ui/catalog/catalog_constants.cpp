@@ -1,0 +1,57 @@
+#include "ui/catalog/catalog_content.h"
+
+#include <array>
+
+namespace numora {
+namespace {
+
+constexpr std::array<CatalogConstant, 28> kConstants = {{
+    {"pi = 3.1415926535898 [1]", "Archimedes' Constant."},
+    {"e = 2.7182818284590 [1]", "Natural Logarithmic Base."},
+    {"ec = 0.5772156649015 [1]", "Euler's Constant."},
+    {"gr = 1.6180339887498 [1]", "Golden Ratio."},
+    {"c = 2.99792458E8 [m/s]", "Speed of light in vacuum."},
+    {"G = 6.673E-11 [N*m\xB2/kg\xB2]", "Constant of gravitation."},
+    {"g = 9.80665 [m/s\xB2]", "Acceleration of gravity."},
+    {"mT = 5.977E24 [kg]", "Mass of the earth."},
+    {"mL = 7.35E22 [kg]", "Mass of the moon."},
+    {"mp = 1.672E-24 [g]", "Mass of the proton at rest."},
+    {"mn = 1.675E-24 [g]", "Mass of the neutron at rest."},
+    {"me = 9.109E-28 [g]", "Mass of the electron at rest."},
+    {"e = 1.602E-19 [C]", "Elementary charge."},
+    {"re = 2.818E-13 [cm]", "Classical electron radius."},
+    {"rb = 5.292E-9 [cm]", "Bohr radius."},
+    {"le = 3.861E-11 [cm]", "Wavelength of the electron."},
+    {"lp = 2.103E-14 [cm]", "Compton wavelength of the proton."},
+    {"\xB5"
+     "b = 9.274E-24 [J/T]",
+     "Bohr magneton."},
+    {"\xB5N = 5.050E-27 [J/T]", "Nuclear magneton."},
+    {"\xB5p = 1.410E-26 [J/T]", "Magnetic moment of the proton."},
+    {"k = 1.381E-23 [J/\xB0K]", "Boltzmann constant."},
+    {"h = 6.626E-34 [J*s]", "Planck constant."},
+    {"Rd = 1.097E5 [1/cm]", "Rydberg constant."},
+    {"F = 9.648E4 [C/mol]", "Faraday constant."},
+    {"R = 8.314 [J/\xB0K*mol]", "Gas constant."},
+    {"s = 5.670E-8 [W/m\xB2*K]", "Stefan-Boltzmann constant."},
+    {"Vo = 2.241E4 [cm\xB3/mol]", "Volume of an ideal gas under normal conditions."},
+    {"N = 6.022E23 [1/mol]", "Number of Avogadro."},
+}};
+
+constexpr std::array<Category, 3> kCategories = {{
+    {"All", {0, 28}},
+    {"Mathematical constants", {0, 4}},
+    {"Physical constants", {4, 24}},
+}};
+
+}  // namespace
+
+std::span<const CatalogConstant> CatalogConstants() {
+    return kConstants;
+}
+
+std::span<const Category> ConstantCategories() {
+    return kCategories;
+}
+
+}  // namespace numora
