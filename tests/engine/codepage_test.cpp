@@ -20,8 +20,8 @@ TEST(CodePage, MapsTheCalculatorsSymbols) {
 
 TEST(CodePage, ReplacesWhatTheCodePageLacks) {
     EXPECT_EQ(Utf8ToCp1252("\u03C0r\u00B2"), "?r\xB2");
-    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");         // cut-off sequence
-    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "?");   // encoded surrogate
+    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");        // cut-off sequence
+    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "?");  // encoded surrogate
 }
 
 }  // namespace
