@@ -1,0 +1,99 @@
+#include "tools/command_line.h"
+
+#include <optional>
+#include <string_view>
+
+#include "engine/codepage.h"
+#include "engine/errors.h"
+#include "engine/number_text.h"
+
+namespace numora {
+namespace {
+
+// The value of an option given as "--name value" or "--name=value"; nullopt for another option.
+// Advances `index` past a separate value.
+std::optional<std::string> OptionValue(const std::vector<std::string>& arguments, size_t& index,
+                                       std::string_view name) {
+    const std::string_view argument = arguments[index];
+    if (argument.starts_with(name) && argument.size() > name.size() &&
+        argument[name.size()] == '=') {
+        return std::string(argument.substr(name.size() + 1));
+    }
+    if (argument != name)
+        return std::nullopt;
+    if (index + 1 == arguments.size())
+        throw UsageError(std::string(name) + " needs a value");
+    return arguments[++index];
+}
+
+}  // namespace
+
+EvalOptions ParseCommandLine(const std::vector<std::string>& arguments, char separator) {
+    EvalOptions options;
+    options.settings.decimalSeparator = separator;
+    size_t index = 0;
+    for (; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        if (argument == "--") {
+            ++index;
+            break;
+        }
+        if (!argument.starts_with('-') || argument == "-")
+            break;
+        if (argument == "--help") {
+            options.help = true;
+        } else if (argument == "--radians") {
+            options.settings.degreeMode = false;
+        } else if (const auto decimals = OptionValue(arguments, index, "--decimals")) {
+            try {
+                options.settings.decimals = ParseInteger(*decimals);
+            } catch (const ConversionError&) {
+                throw UsageError("--decimals needs a whole number, not '" + *decimals + "'");
+            }
+        } else if (const auto answer = OptionValue(arguments, index, "--ans")) {
+            try {
+                options.settings.answer = ParseNumber(Utf8ToCp1252(*answer), separator);
+            } catch (const ConversionError&) {
+                throw UsageError("--ans needs a number, not '" + *answer + "'");
+            }
+        } else {
+            throw UsageError("unknown option '" + argument + "'");
+        }
+    }
+    options.expressions.assign(arguments.begin() + index, arguments.end());
+    return options;
+}
+
+std::string HelpText() {
+    return R"(Usage: numora-eval [--decimals N] [--radians] [--ans NUMBER] [--] [EXPRESSION ...]
+
+Evaluates each EXPRESSION as the Numora calculator's Enter command does, or, when
+none is given, each line of standard input in turn. The answer carries over from
+one expression to the next, as "ans" in the calculator: only a success changes it.
+
+Options (they come before the expressions):
+  --decimals N    digits after the decimal point of group and final results
+                  (default 10; below 0 acts as 0, above 18 as 18)
+  --radians       trigonometric functions work in radians (default: degrees)
+  --ans NUMBER    the answer before the first expression (default 0)
+  --              ends the options, so that an expression may begin with "-"
+  --help          shows this text
+
+Output: exactly one line on standard output for each expression:
+  - the result as the calculator's history shows it (15 significant digits),
+  - or, for a failure, the text the calculator shows: "Error de sintaxis." or the
+    arithmetic error, such as "Floating point division by zero.",
+  - or an empty line for an empty expression.
+An expression longer than 32767 characters is refused with a message on standard
+error and an empty line on standard output; it counts as a failure.
+
+Numbers are read and written with the decimal separator of the locale (LC_ALL,
+LC_NUMERIC, LANG). Texts are read and written as UTF-8; characters outside the
+calculator's Windows-1252 code page become "?".
+
+Exit status: 0 when every expression succeeded (empty ones included), 1 when at
+least one failed, 2 for a command line that cannot be followed.
+)";
+}
+
+}  // namespace numora

@@ -1,0 +1,31 @@
+// The command line of numora-eval.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/engine_settings.h"
+
+namespace numora {
+
+struct EvalOptions {
+    EngineSettings settings;
+    std::vector<std::string> expressions;  // UTF-8; none means: read standard input
+    bool help = false;
+};
+
+// A command line that cannot be followed; what() says why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the options and the expressions after them (the arguments without argv[0]). Numbers, the
+// --ans one included, are written with `separator`.
+EvalOptions ParseCommandLine(const std::vector<std::string>& arguments, char separator);
+
+// What --help prints.
+std::string HelpText();
+
+}  // namespace numora

@@ -1,0 +1,51 @@
+// numora-eval: the calculator's evaluation from the command line, for scripts and for checking
+// the engine from outside.
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/command_line.h"
+#include "tools/eval_session.h"
+
+namespace {
+
+// Writes the line for one expression; returns whether it failed.
+bool EvaluateAndPrint(numora::EvalSession& session, const std::string& expression) {
+    const numora::EvalLine line = session.Evaluate(expression);
+    if (!line.diagnostic.empty())
+        std::cerr << line.diagnostic << '\n';
+    std::cout << line.output
+              << std::endl;  // flushed, for a script reading the answers as they come
+    return line.failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    numora::EvalOptions options;
+    try {
+        options = numora::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+                                           numora::LocaleDecimalSeparator());
+    } catch (const numora::UsageError& error) {
+        std::cerr << "numora-eval: " << error.what() << "\nTry 'numora-eval --help'.\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << numora::HelpText();
+        return 0;
+    }
+
+    numora::EvalSession session(options.settings);
+    bool failed = false;
+    if (!options.expressions.empty()) {
+        for (const std::string& expression : options.expressions) {
+            failed |= EvaluateAndPrint(session, expression);
+        }
+    } else {
+        for (std::string line; std::getline(std::cin, line);)
+            failed |= EvaluateAndPrint(session, line);
+    }
+    return failed ? 1 : 0;
+}
