@@ -25,7 +25,8 @@ void ShowMessage(QWidget* parent, MessageKind kind, const QString& text) {
         sink(kind, text);
         return;
     }
-    const auto icon = kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::Critical;
+    const auto icon =
+        kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::Critical;
     QMessageBox box(icon, QStringLiteral("Numora"), text, QMessageBox::Ok, parent);
     box.exec();
 }

@@ -1,4 +1,5 @@
-// Every message box of the program goes through here, so that tests can capture what would be shown.
+// Every message box of the program goes through here, so that tests can capture what would be
+// shown.
 #pragma once
 
 #include <QString>
@@ -19,7 +20,8 @@ MessageSink SetMessageSink(MessageSink sink);
 // A box with the information or error icon, the title "Numora" and one OK button.
 void ShowMessage(QWidget* parent, MessageKind kind, const QString& text);
 
-// The standard error box: the message with a full stop appended when its last character sorts after ".".
+// The standard error box: the message with a full stop appended when its last character sorts after
+// ".".
 void ShowStandardError(QWidget* parent, const QString& message);
 
 }  // namespace numora

@@ -4,6 +4,12 @@
 
 namespace numora {
 
+LineSelection SelectionOf(const QLineEdit& field) {
+    if (!field.hasSelectedText())
+        return {field.cursorPosition(), 0};
+    return {field.selectionStart(), static_cast<int>(field.selectionLength())};
+}
+
 QString InsertAtCaret(const QString& text, const QString& insertion, int selStart, int selLength) {
     const qsizetype length = text.size();
     const qsizetype kept = selLength > 0 ? length - selStart - selLength : length - selStart;
@@ -13,10 +19,9 @@ QString InsertAtCaret(const QString& text, const QString& insertion, int selStar
 }
 
 void InsertToken(QLineEdit& field, const QString& token, int advance) {
-    const int start = field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
-    const int length = field.hasSelectedText() ? field.selectedText().size() : 0;
-    field.setText(InsertAtCaret(field.text(), token, start, length));
-    field.setCursorPosition(start + advance);
+    const LineSelection selection = SelectionOf(field);
+    field.setText(InsertAtCaret(field.text(), token, selection.start, selection.length));
+    field.setCursorPosition(selection.start + advance);
 }
 
 }  // namespace numora

@@ -7,6 +7,13 @@ class QLineEdit;
 
 namespace numora {
 
+// The field's selection start S (the caret when nothing is selected) and length L (0 then).
+struct LineSelection {
+    int start = 0;
+    int length = 0;
+};
+LineSelection SelectionOf(const QLineEdit& field);
+
 // The text with its selected run replaced by insertion, or with insertion put in at selStart when
 // selLength is 0 or negative. A start outside the text puts insertion in front of or behind it.
 QString InsertAtCaret(const QString& text, const QString& insertion, int selStart, int selLength);

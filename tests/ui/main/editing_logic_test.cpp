@@ -1,0 +1,85 @@
+// The command line's edit operations and the menus' enabled rules, without a window.
+#include <gtest/gtest.h>
+
+#include "ui/main/line_editing.h"
+#include "ui/main/menu_rules.h"
+#include "ui/main/token_insertion.h"
+
+namespace numora {
+namespace {
+
+TEST(InsertAtCaret, ReplacesTheSelectionOrInsertsAtTheStart) {
+    struct Case {
+        const char* text;
+        const char* insertion;
+        int start;
+        int length;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"12", "sin()", 2, 0, "12sin()"}, {"2+3", "*", 1, 1, "2*3"},
+        {"", "pi", 0, 0, "pi"},           {"123", "x", 1, -4, "1x23"},  // a negative length inserts
+        {"123", "x", -3, 0, "x123"},  // a start before the text puts it in front
+        {"123", "x", 7, 0, "123x"},   // a start past the end puts it behind
+        {"12345", "x", 2, 9, "12x"},  // a selection past the end drops everything behind
+        {"12345", "", 1, 3, "15"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InsertAtCaret(c.text, c.insertion, c.start, c.length), c.expected)
+            << c.text << " at " << c.start << "+" << c.length;
+    }
+}
+
+TEST(Backspace, RemovesTheSelectionOrTheCharacterBeforeTheCaret) {
+    EXPECT_EQ(Backspace("12345", 2, 0), (EditedLine{"1345", 1}));
+    EXPECT_EQ(Backspace("12345", 1, 3), (EditedLine{"15", 1}));
+    EXPECT_EQ(Backspace("12345", 0, 0), (EditedLine{"12345", 0}));
+    EXPECT_EQ(Backspace("12345", 5, 0), (EditedLine{"1234", 4}));
+    EXPECT_EQ(Backspace("", 0, 0), (EditedLine{"", 0}));
+}
+
+TEST(ClearToEnd, CutsAtTheCaretOrEmptiesAtTheEnd) {
+    EXPECT_EQ(ClearToEnd("12345", 2), (EditedLine{"12", 2}));
+    EXPECT_EQ(ClearToEnd("12", 2), (EditedLine{"", 0}));
+    EXPECT_EQ(ClearToEnd("12345", 0), (EditedLine{"", 0}));
+}
+
+TEST(CaretMoves, GoToTheSelectionsEdgeOrOneStepWithinTheText) {
+    EXPECT_EQ(CaretLeft(3, 0), 2);
+    EXPECT_EQ(CaretLeft(0, 0), 0);
+    EXPECT_EQ(CaretLeft(1, 3), 1);
+    EXPECT_EQ(CaretRight(5, 3, 0), 4);
+    EXPECT_EQ(CaretRight(5, 5, 0), 5);
+    EXPECT_EQ(CaretRight(5, 1, 3), 4);
+}
+
+TEST(TrimControls, DropsBlanksAndControlCharactersAtBothEnds) {
+    EXPECT_EQ(TrimControls("  7 "), "7");
+    EXPECT_EQ(TrimControls("\t\r\n   5\x01"), "5");
+    EXPECT_EQ(TrimControls(" 2 + 3 "), "2 + 3");
+    EXPECT_EQ(TrimControls(" \t "), "");
+    EXPECT_EQ(TrimControls(QString::fromUtf8("\u00A0x")), QString::fromUtf8("\u00A0x"));
+}
+
+TEST(CommandMenuRules, FollowTheSelectionTheClipboardAndTheText) {
+    EXPECT_EQ(InitialCommandMenuState(true), (CommandMenuState{false, false, true, true, true}));
+    EXPECT_EQ(InitialCommandMenuState(false), (CommandMenuState{false, false, false, true, true}));
+    EXPECT_EQ(CommandMenuStateFor(false, true, 0),
+              (CommandMenuState{false, false, false, false, false}));
+    EXPECT_EQ(CommandMenuStateFor(true, false, 2),
+              (CommandMenuState{true, true, true, true, true}));
+    EXPECT_EQ(CommandMenuStateFor(false, false, 0),
+              (CommandMenuState{false, false, false, true, false}));
+}
+
+TEST(HistoryMenuRules, FollowTheSelectionAndKeepTheirStateInAnEmptyList) {
+    const HistoryMenuState on{true, true};
+    const HistoryMenuState off{false, false};
+    EXPECT_EQ(HistoryMenuStateFor(4, true, off), on);
+    EXPECT_EQ(HistoryMenuStateFor(4, false, on), off);
+    EXPECT_EQ(HistoryMenuStateFor(0, false, on), on);
+    EXPECT_EQ(HistoryMenuStateFor(0, false, off), off);
+}
+
+}  // namespace
+}  // namespace numora

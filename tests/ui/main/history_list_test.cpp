@@ -1,0 +1,188 @@
+// The history list: its two line styles, walking through it, and taking lines back out of it.
+#include <QMenu>
+
+#include "tests/ui/main/window_fixture.h"
+#include "ui/main/history_delegate.h"
+
+namespace numora {
+namespace {
+
+class HistoryListTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window->SetHistoryLines({"1+1", "   2", "2+3", "   5"});
+    }
+
+    const HistoryDelegate& Delegate() const {
+        return *qobject_cast<HistoryDelegate*>(List().itemDelegate());
+    }
+    int LineHeight(int row) const {
+        return List().visualRect(List().model()->index(row, 0)).height();
+    }
+};
+
+TEST_F(HistoryListTest, ExpressionLinesAreRegularAndResultLinesBoldAtTheirSizes) {
+    const QFont expression = Delegate().LineFont(List().font(), 2);
+    const QFont result = Delegate().LineFont(List().font(), 3);
+    EXPECT_FALSE(expression.bold());
+    EXPECT_EQ(expression.pointSize(), 8);
+    EXPECT_TRUE(result.bold());
+    EXPECT_EQ(result.pointSize(), 9);
+    EXPECT_EQ(LineHeight(0), 14);
+    EXPECT_EQ(LineHeight(3), 14);
+
+    CalculatorSettings settings;
+    settings.historyFontSize = 10;
+    settings.resultFontSize = 11;
+    window->ApplySettings(settings, Qt::black);
+    EXPECT_EQ(Delegate().LineFont(List().font(), 0).pointSize(), 10);
+    EXPECT_EQ(Delegate().LineFont(List().font(), 1).pointSize(), 11);
+    EXPECT_EQ(LineHeight(0), 16);
+    EXPECT_EQ(LineHeight(3), 16);
+}
+
+TEST_F(HistoryListTest, UpFromTheCommandLineWalksBackAndWrapsToTheLastLine) {
+    QTest::keyClick(&Line(), Qt::Key_Up);
+    EXPECT_EQ(SelectedRow(), 3);
+    EXPECT_EQ(Focused(), &List());
+    Press("sbup");
+    EXPECT_EQ(SelectedRow(), 2);
+    SelectRow(0);
+    Press("sbup");
+    EXPECT_EQ(SelectedRow(), 3);
+}
+
+TEST_F(HistoryListTest, DownOntoTheLastLineReturnsToTheCommandLine) {
+    QTest::keyClick(&Line(), Qt::Key_Down);
+    EXPECT_EQ(SelectedRow(), 0);
+    EXPECT_EQ(Focused(), &List());
+    SelectRow(2);
+    Press("sbdown");
+    EXPECT_EQ(SelectedRow(), 3);
+    EXPECT_EQ(Focused(), &Line());
+
+    List().setFocus();
+    QTest::keyClick(&List(), Qt::Key_Down);
+    EXPECT_EQ(Focused(), &Line());
+}
+
+TEST_F(HistoryListTest, InAnEmptyListUpFocusesTheListAndDownComesStraightBack) {
+    window->SetHistoryLines({});
+    Press("sbup");
+    EXPECT_EQ(Focused(), &List());
+    EXPECT_EQ(SelectedRow(), -1);
+    Press("sbdown");
+    EXPECT_EQ(Focused(), &Line());
+}
+
+TEST_F(HistoryListTest, AddAndDoubleClickInsertTheTrimmedLineAtTheCaret) {
+    SelectRow(3);
+    SetLine("12", 1);
+    Press("sbadd");
+    EXPECT_EQ(Line().text(), "152");
+    EXPECT_EQ(Line().cursorPosition(), 2);
+
+    const QPoint line = List().visualRect(List().model()->index(2, 0)).center();
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseRelease(List().viewport(), Qt::LeftButton, {}, line);
+    EXPECT_EQ(Line().text(), "152+32");
+    EXPECT_EQ(Focused(), &Line());
+
+    List().clearSelection();
+    SetLine("12", 0, 1);
+    Press("sbadd");
+    EXPECT_EQ(Line().text(), "2");
+}
+
+TEST_F(HistoryListTest, EnterInTheListInsertsAtTheRememberedCaret) {
+    QTest::keyClicks(&Line(), "1234");
+    QTest::keyClick(&Line(), Qt::Key_Left);
+    QTest::keyClick(&Line(), Qt::Key_Left);
+    QTest::keyClick(&Line(), Qt::Key_Up);  // remembers the caret at 2 and selects the last line
+    Line().setCursorPosition(0);
+    QTest::keyClick(&List(), Qt::Key_Return);
+    EXPECT_EQ(Line().text(), "12534");
+    EXPECT_EQ(Line().cursorPosition(), 3);
+    EXPECT_EQ(window->SavedCaret, 2);
+    EXPECT_EQ(Focused(), &Line());
+}
+
+TEST_F(HistoryListTest, CopyPutsTheTrimmedLineOnTheClipboardAndAddInsertsIt) {
+    SelectRow(3);
+    emit window->pmdisplay->aboutToShow();
+    Item("Copy").trigger();
+    EXPECT_EQ(Clipboard(), "5");
+
+    SelectRow(0);
+    SetLine("x", 1);
+    Item("Add").trigger();
+    EXPECT_EQ(Clipboard(), "1+1");
+    EXPECT_EQ(Line().text(), "x1+1");
+    EXPECT_EQ(Line().cursorPosition(), 4);
+}
+
+// The menu opened with a line selected, then Clear all emptied the list: both items stay enabled.
+TEST_F(HistoryListTest, WithNoLineSelectedCopyKeepsTheClipboardAndAddInsertsNothing) {
+    SelectRow(1);
+    emit window->pmdisplay->aboutToShow();
+    Press("sbclearall");
+    emit window->pmdisplay->aboutToShow();
+    ASSERT_TRUE(Item("Copy").isEnabled());
+    ASSERT_TRUE(Item("Add").isEnabled());
+
+    SetClipboard("kept");
+    SetLine("12", 0, 1);
+    Item("Copy").trigger();
+    Item("Add").trigger();
+    EXPECT_EQ(Clipboard(), "kept");
+    EXPECT_EQ(Line().text(), "2");
+}
+
+TEST_F(HistoryListTest, MenuItemsStartDisabledAndFollowTheSelection) {
+    EXPECT_FALSE(Item("Copy").isEnabled());
+    EXPECT_FALSE(Item("Add").isEnabled());
+    emit window->pmdisplay->aboutToShow();
+    EXPECT_FALSE(Item("Copy").isEnabled());
+
+    SelectRow(1);
+    emit window->pmdisplay->aboutToShow();
+    EXPECT_TRUE(Item("Copy").isEnabled());
+    EXPECT_TRUE(Item("Add").isEnabled());
+}
+
+// The shortcuts act by the state at the moment of the key, although the menu never opened.
+TEST_F(HistoryListTest, ShortcutsActByTheStateAtTheKey) {
+    SetClipboard("kept");
+    List().setFocus();
+    QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), "kept");
+
+    SelectRow(3);
+    QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), "5");
+
+    SelectRow(2);
+    SetLine("", 0);
+    List().setFocus();
+    QTest::keyClick(&List(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Line().text(), "2+3");
+    EXPECT_EQ(Clipboard(), "2+3");
+}
+
+TEST_F(HistoryListTest, AHundredThousandLinesLoadAndScrollToTheEnd) {
+    QStringList lines;
+    lines.reserve(100000);
+    for (int i = 0; i < 50000; ++i)
+        lines << QString::number(i) << "   " + QString::number(i);
+    window->SetHistoryLines(lines);
+    SetLine("1", 1);
+    const QRect last = List().visualRect(List().model()->index(99999, 0));
+    EXPECT_TRUE(List().viewport()->rect().contains(last));
+    QTest::keyClick(&Line(), Qt::Key_Up);
+    EXPECT_EQ(SelectedRow(), 99999);
+}
+
+}  // namespace
+}  // namespace numora

@@ -1,0 +1,94 @@
+// A shown, active main window with its message boxes captured and an empty clipboard at start.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "ui/main/main_window.h"
+#include "ui/main/message_box.h"
+
+namespace numora {
+
+struct ShownMessage {
+    MessageKind kind;
+    QString text;
+
+    bool operator==(const ShownMessage&) const = default;
+};
+
+inline void PrintTo(const ShownMessage& message, std::ostream* out) {
+    *out << (message.kind == MessageKind::Information ? "information: " : "error: ")
+         << message.text.toStdString();
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QApplication::clipboard()->clear();
+        previousSink_ = SetMessageSink([this](MessageKind kind, const QString& text) {
+            messages.push_back({kind, text});
+        });
+        window = std::make_unique<Tfrmnumora>();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override {
+        window.reset();
+        SetMessageSink(std::move(previousSink_));
+    }
+
+    QLineEdit& Line() const { return *window->edtcommand; }
+    QListView& List() const { return *window->lbdisplay; }
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+
+    QAbstractButton& Button(const QString& name) const {
+        auto* button = window->findChild<QAbstractButton*>(name);
+        EXPECT_NE(button, nullptr) << name.toStdString();
+        return *button;
+    }
+    QAction& Item(const QString& name) const {
+        auto* item = window->findChild<QAction*>(name);
+        EXPECT_NE(item, nullptr) << name.toStdString();
+        return *item;
+    }
+
+    void Press(const QString& name) const { QTest::mouseClick(&Button(name), Qt::LeftButton); }
+
+    // The command line's text with the caret at caret, or the run [caret, caret + length) selected.
+    void SetLine(const QString& text, int caret, int length = 0) const {
+        Line().setText(text);
+        if (length > 0) {
+            Line().setSelection(caret, length);
+        } else {
+            Line().setCursorPosition(caret);
+        }
+    }
+
+    int SelectedRow() const {
+        const QModelIndexList rows = List().selectionModel()->selectedIndexes();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }
+    void SelectRow(int row) const { List().setCurrentIndex(List().model()->index(row, 0)); }
+
+    static QString Clipboard() { return QApplication::clipboard()->text(); }
+    static void SetClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
+
+    std::unique_ptr<Tfrmnumora> window;
+    std::vector<ShownMessage> messages;
+
+private:
+    MessageSink previousSink_;
+};
+
+}  // namespace numora

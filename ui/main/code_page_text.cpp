@@ -1,0 +1,16 @@
+#include "ui/main/code_page_text.h"
+
+#include "engine/codepage.h"
+
+namespace numora {
+
+std::string ToCp1252(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return Utf8ToCp1252(std::string_view(utf8.constData(), utf8.size()));
+}
+
+QString FromCp1252(std::string_view text) {
+    return QString::fromStdString(Cp1252ToUtf8(text));
+}
+
+}  // namespace numora

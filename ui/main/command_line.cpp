@@ -1,0 +1,136 @@
+// Editing the command line: insertions, back, caret moves, clearing, the clipboard, exit, and the
+// field's own events.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+
+#include "ui/main/history_model.h"
+#include "ui/main/line_editing.h"
+#include "ui/main/main_window.h"
+#include "ui/main/token_insertion.h"
+
+namespace numora {
+namespace {
+
+void Show(QLineEdit& field, const EditedLine& edited) {
+    field.setText(edited.text);
+    field.setCursorPosition(edited.caret);
+}
+
+}  // namespace
+
+void Tfrmnumora::InsertTokenClick(const char* token, int advance) {
+    InsertToken(*edtcommand, QString::fromUtf8(token), advance);
+}
+
+void Tfrmnumora::sbbackClick() {
+    const LineSelection selection = SelectionOf(*edtcommand);
+    Show(*edtcommand, Backspace(edtcommand->text(), selection.start, selection.length));
+}
+
+void Tfrmnumora::sbleftClick() {
+    const LineSelection selection = SelectionOf(*edtcommand);
+    edtcommand->setCursorPosition(CaretLeft(selection.start, selection.length));
+}
+
+void Tfrmnumora::sbrightClick() {
+    const LineSelection selection = SelectionOf(*edtcommand);
+    edtcommand->setCursorPosition(
+        CaretRight(edtcommand->text().size(), selection.start, selection.length));
+}
+
+void Tfrmnumora::sbclearClick() {
+    Show(*edtcommand, ClearToEnd(edtcommand->text(), SelectionOf(*edtcommand).start));
+}
+
+void Tfrmnumora::sbclearallClick() {
+    edtcommand->clear();
+    history_->Clear();
+}
+
+// With no text on the clipboard nothing is written back, so whatever else it holds survives.
+void Tfrmnumora::sbpasteClick() {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    const QMimeData* data = clipboard.mimeData();
+    QString text;
+    if (data && data->hasText()) {
+        text = TrimControls(clipboard.text());
+        clipboard.setText(text);
+    }
+    InsertToken(*edtcommand, text, text.size());
+}
+
+void Tfrmnumora::SpeedButton1Click() {
+    if (edtcommand->hasFocus()) {
+        edtcommand->copy();
+    } else if (lbdisplay->hasFocus()) {
+        CopyClick();
+    }
+}
+
+void Tfrmnumora::sbexitClick() {
+    close();
+}
+
+void Tfrmnumora::Copy1Click() {
+    edtcommand->copy();
+}
+
+void Tfrmnumora::Cut1Click() {
+    edtcommand->cut();
+}
+
+void Tfrmnumora::Paste1Click() {
+    edtcommand->paste();
+}
+
+void Tfrmnumora::Selectall1Click() {
+    edtcommand->selectAll();
+}
+
+void Tfrmnumora::Delete1Click() {
+    if (edtcommand->hasSelectedText())
+        edtcommand->del();
+}
+
+void Tfrmnumora::edtcommandChange() {
+    lbdisplay->viewport()->update();
+    ScrollHistoryToEnd();
+    edtcommand->setFocus();
+    SavedCaret = SelectionOf(*edtcommand).start;
+}
+
+bool Tfrmnumora::edtcommandKeyDown(const QKeyEvent& key) {
+    if (RunShortcut(key, commandShortcuts_, &Tfrmnumora::edtcommandContextPopup))
+        return true;
+    const int start = SelectionOf(*edtcommand).start;
+    switch (key.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            SavedCaret = start;
+            break;
+        case Qt::Key_Up:
+            sbupClick();
+            SavedCaret = start;
+            break;
+        case Qt::Key_Down:
+            sbdownClick();
+            SavedCaret = start;
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+bool Tfrmnumora::edtcommandKeyPress(const QKeyEvent& key) {
+    if (!IsCarriageReturn(key))
+        return false;
+    sbenterClick();
+    return true;
+}
+
+}  // namespace numora

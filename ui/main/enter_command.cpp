@@ -1,0 +1,55 @@
+// The Enter command: evaluates the command line, appends the history pair and sets the answer.
+#include <QLineEdit>
+
+#include "engine/engine_settings.h"
+#include "engine/evaluate.h"
+#include "engine/number_text.h"
+#include "ui/main/code_page_text.h"
+#include "ui/main/history_model.h"
+#include "ui/main/main_window.h"
+#include "ui/main/message_box.h"
+
+namespace numora {
+namespace {
+
+void ShowSyntaxError(QWidget* parent) {
+    ShowMessage(parent, MessageKind::Information, FromCp1252(kSyntaxErrorMessage));
+}
+
+}  // namespace
+
+void Tfrmnumora::sbenterClick() {
+    edtcommand->setFocus();
+    const char separator = LocaleDecimalSeparator();
+    const EngineSettings settings{CalculatorSettings.decimals, DegreeMode, AnswerValue, separator};
+    const Evaluation evaluation = EvaluateCommand(ToCp1252(edtcommand->text()), settings);
+
+    using Outcome = Evaluation::Outcome;
+    switch (evaluation.outcome) {
+        case Outcome::Unbalanced:
+            ShowSyntaxError(this);
+            return;
+        case Outcome::ArithmeticFailed:
+            ShowStandardError(this, FromCp1252(evaluation.message));
+            return;
+        case Outcome::ConversionFailed:
+            ShowSyntaxError(this);
+            break;
+        case Outcome::Value:
+            AnswerValue = evaluation.value;
+            history_->AppendPair(
+                FromCp1252(evaluation.expression),
+                QStringLiteral("   ") + FromCp1252(FormatNumber(evaluation.value, separator)));
+            edtcommand->end(false);
+            edtcommand->selectAll();
+            edtcommand->setFocus();
+            break;
+        case Outcome::Empty:
+            break;
+    }
+    ScrollHistoryToEnd();
+    ShowAnswer();
+    edtcommand->setFocus();
+}
+
+}  // namespace numora

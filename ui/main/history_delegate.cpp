@@ -1,0 +1,52 @@
+#include "ui/main/history_delegate.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QWidget>
+
+namespace numora {
+
+void HistoryDelegate::SetFontSizes(int expressionPointSize, int resultPointSize) {
+    expressionPointSize_ = expressionPointSize;
+    resultPointSize_ = resultPointSize;
+}
+
+QFont HistoryDelegate::LineFont(const QFont& listFont, int row) const {
+    const bool resultLine = row % 2 == 1;
+    QFont font = listFont;
+    font.setBold(resultLine);
+    font.setPointSize(resultLine ? resultPointSize_ : expressionPointSize_);
+    return font;
+}
+
+void HistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group =
+        option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    painter->save();
+    painter->fillRect(option.rect,
+                      option.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
+    painter->setPen(
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(LineFont(option.font, index.row()));
+    painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      index.data().toString());
+    painter->restore();
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(option);
+        frame.backgroundColor =
+            option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+        const QStyle* style = option.widget ? option.widget->style() : nullptr;
+        if (style)
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, option.widget);
+    }
+}
+
+QSize HistoryDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return {0, lineHeight_};
+}
+
+}  // namespace numora

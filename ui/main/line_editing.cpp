@@ -1,0 +1,38 @@
+#include "ui/main/line_editing.h"
+
+#include <algorithm>
+
+namespace numora {
+
+EditedLine Backspace(const QString& text, int start, int length) {
+    const int front = length > 0 ? start : std::max(start - 1, 0);
+    const int back = length > 0 ? start + length : start;
+    return {text.left(front) + text.mid(back), front};
+}
+
+EditedLine ClearToEnd(const QString& text, int start) {
+    const QString kept = start >= text.size() ? QString() : text.left(start);
+    return {kept, std::min<int>(start, kept.size())};
+}
+
+int CaretLeft(int start, int length) {
+    return length > 0 ? start : std::max(start - 1, 0);
+}
+
+int CaretRight(int textLength, int start, int length) {
+    if (length > 0)
+        return start + length;
+    return start < textLength ? start + 1 : start;
+}
+
+QString TrimControls(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first].unicode() <= 32)
+        ++first;
+    while (last > first && text[last - 1].unicode() <= 32)
+        --last;
+    return text.mid(first, last - first);
+}
+
+}  // namespace numora

@@ -1,0 +1,30 @@
+// The command line's editing operations that change the text or the caret, without a window.
+#pragma once
+
+#include <QString>
+
+namespace numora {
+
+// A command line after an edit: its text and the caret, with nothing selected.
+struct EditedLine {
+    QString text;
+    int caret = 0;
+
+    bool operator==(const EditedLine&) const = default;
+};
+
+// Back: removes the selected run (length > 0), else the character before the caret.
+EditedLine Backspace(const QString& text, int start, int length);
+
+// Clear: cuts the text at start, or empties it when start is at its end.
+EditedLine ClearToEnd(const QString& text, int start);
+
+// The caret after the left and right buttons: to the selection's edge, else one step,
+// never outside 0..textLength.
+int CaretLeft(int start, int length);
+int CaretRight(int textLength, int start, int length);
+
+// The text without its leading and trailing characters of code 32 or less.
+QString TrimControls(const QString& text);
+
+}  // namespace numora

@@ -1,0 +1,254 @@
+#include "ui/main/main_window.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QStatusBar>
+#include <map>
+
+#include "engine/engine_settings.h"
+#include "engine/number_text.h"
+#include "ui/main/code_page_text.h"
+#include "ui/main/history_delegate.h"
+#include "ui/main/history_model.h"
+#include "ui/main/menu_rules.h"
+
+// The pictures are compiled into a static library; this pulls them into the program.
+static void InitResources() {
+    Q_INIT_RESOURCE(numora);
+}
+
+namespace numora {
+namespace {
+
+constexpr int kClientWidth = 445;
+constexpr int kClientHeight = 382;
+constexpr int kStatusBarHeight = 19;
+constexpr std::array kPanelWidths = {110, 130, 150};
+constexpr int kCommandLineMaxLength = 32767;
+
+// The designed window font, as the start-up's font adaptation leaves it: the desktop's UI font at
+// 9 points.
+QFont WindowFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(9);
+    return font;
+}
+
+}  // namespace
+
+Tfrmnumora::Tfrmnumora(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
+    InitResources();
+    setObjectName(QStringLiteral("frmnumora"));
+    setWindowTitle(QStringLiteral("Numora | Vantemor"));
+    setWindowIcon(QIcon(QStringLiteral(":/numora.png")));
+    setFont(WindowFont());
+    setCentralWidget(new QWidget(this));
+    setFixedSize(kClientWidth, kClientHeight);
+
+    BuildHistoryList();
+    BuildCommandLine();
+    BuildPad();
+    BuildBevel();
+    BuildStatusBar();
+    BuildMenus();
+    FormCreate();
+    edtcommand->setFocus();
+}
+
+Tfrmnumora::~Tfrmnumora() {
+    FormDestroy();
+}
+
+void Tfrmnumora::FormCreate() {
+    SavedCaret = 0;
+    AnswerValue = 0;
+
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    const CommandMenuState command = InitialCommandMenuState(clipboard && clipboard->hasText());
+    SetCommandMenuState(command);
+    SetHistoryMenuState(HistoryMenuState{});
+
+    // The settings and the saved history are read here; until then the defaults apply.
+    ApplySettings(CalculatorSettings, Qt::black);
+    ShowAnswer();
+}
+
+void Tfrmnumora::FormDestroy() {
+    // The history is saved here.
+}
+
+void Tfrmnumora::ApplySettings(const numora::CalculatorSettings& settings,
+                               const QColor& commandLineColor) {
+    CalculatorSettings = settings;
+    DegreeMode = DegreeModeFor(settings.angleUnit, DegreeMode);
+
+    QFont font = edtcommand->font();
+    font.setPointSize(settings.expressionFontSize);
+    edtcommand->setFont(font);
+    QPalette palette = edtcommand->palette();
+    palette.setColor(QPalette::Text, commandLineColor);
+    edtcommand->setPalette(palette);
+
+    historyDelegate_->SetFontSizes(settings.historyFontSize, settings.resultFontSize);
+    historyDelegate_->SetLineHeight(ItemHeightFor(settings.resultFontSize));
+    lbdisplay->doItemsLayout();
+    lbdisplay->viewport()->update();
+    ScrollHistoryToEnd();
+
+    SetPanelText(0, QStringLiteral("Angle: ") + QString::fromStdString(settings.angleUnit));
+    SetPanelText(1, QStringLiteral("Decimal presicion: ") + QString::number(settings.decimals));
+}
+
+const QStringList& Tfrmnumora::HistoryLines() const {
+    return history_->Lines();
+}
+
+void Tfrmnumora::SetHistoryLines(QStringList lines) {
+    history_->SetLines(std::move(lines));
+}
+
+QString Tfrmnumora::PanelText(int panel) const {
+    return panels_.at(panel)->text();
+}
+
+void Tfrmnumora::SetPanelText(int panel, const QString& text) {
+    panels_.at(panel)->setText(text);
+}
+
+void Tfrmnumora::ShowAnswer() {
+    SetPanelText(2, QStringLiteral("ans = ") +
+                        FromCp1252(FormatNumber(AnswerValue, LocaleDecimalSeparator())));
+}
+
+void Tfrmnumora::ScrollHistoryToEnd() {
+    lbdisplay->scrollToBottom();
+}
+
+void Tfrmnumora::BuildHistoryList() {
+    history_ = new HistoryModel(this);
+    historyDelegate_ = new HistoryDelegate(this);
+    lbdisplay = new QListView(centralWidget());
+    lbdisplay->setObjectName(QStringLiteral("lbdisplay"));
+    lbdisplay->setGeometry(4, 4, 437, 166);
+    lbdisplay->setModel(history_);
+    lbdisplay->setItemDelegate(historyDelegate_);
+    lbdisplay->setUniformItemSizes(true);
+    lbdisplay->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbdisplay->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lbdisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lbdisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lbdisplay->setContextMenuPolicy(Qt::CustomContextMenu);
+    lbdisplay->installEventFilter(this);
+    connect(lbdisplay, &QListView::doubleClicked, this, &Tfrmnumora::lbdisplayDblClick);
+}
+
+void Tfrmnumora::BuildCommandLine() {
+    edtcommand = new QLineEdit(centralWidget());
+    edtcommand->setObjectName(QStringLiteral("edtcommand"));
+    edtcommand->setGeometry(4, 174, 437, 22);
+    edtcommand->setMaxLength(kCommandLineMaxLength);
+    QFont font = WindowFont();
+    font.setBold(true);
+    edtcommand->setFont(font);
+    edtcommand->setContextMenuPolicy(Qt::CustomContextMenu);
+    edtcommand->installEventFilter(this);
+    connect(edtcommand, &QLineEdit::textChanged, this, &Tfrmnumora::edtcommandChange);
+}
+
+void Tfrmnumora::BuildBevel() {
+    auto* bevel = new QFrame(centralWidget());
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setGeometry(312, 208, 2, 148);
+    bevel->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+}
+
+void Tfrmnumora::BuildStatusBar() {
+    sbinfo = new QStatusBar(this);
+    sbinfo->setObjectName(QStringLiteral("sbinfo"));
+    sbinfo->setSizeGripEnabled(false);
+    sbinfo->setFixedHeight(kStatusBarHeight);
+    // One point below the window's font, so that the panels' texts fit their fixed widths.
+    QFont font = WindowFont();
+    font.setPointSize(font.pointSize() - 1);
+    sbinfo->setFont(font);
+    for (std::size_t panel = 0; panel < panels_.size(); ++panel) {
+        panels_[panel] = new QLabel(sbinfo);
+        panels_[panel]->setFixedWidth(kPanelWidths[panel]);
+        panels_[panel]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panels_[panel]->setIndent(2);
+        sbinfo->addWidget(panels_[panel]);
+    }
+    setStatusBar(sbinfo);
+}
+
+bool Tfrmnumora::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (watched == edtcommand)
+            return edtcommandKeyDown(key) || edtcommandKeyPress(key);
+        if (watched == lbdisplay)
+            return lbdisplayKeyDown(key) || lbdisplayKeyPress(key);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool Tfrmnumora::IsCarriageReturn(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+Tfrmnumora::Handler Tfrmnumora::HandlerFor(std::string_view name) {
+    static const std::map<std::string_view, Handler> handlers = {
+        {"sbback", &Tfrmnumora::sbbackClick},
+        {"sbup", &Tfrmnumora::sbupClick},
+        {"sbclear", &Tfrmnumora::sbclearClick},
+        {"sbclearall", &Tfrmnumora::sbclearallClick},
+        {"sbcatalog", &Tfrmnumora::sbcatalogClick},
+        {"sbleft", &Tfrmnumora::sbleftClick},
+        {"sbadd", &Tfrmnumora::sbaddClick},
+        {"sbright", &Tfrmnumora::sbrightClick},
+        {"sbtext", &Tfrmnumora::sbtextClick},
+        {"SpeedButton1", &Tfrmnumora::SpeedButton1Click},
+        {"sbdown", &Tfrmnumora::sbdownClick},
+        {"sbpaste", &Tfrmnumora::sbpasteClick},
+        {"sbabout", &Tfrmnumora::sbaboutClick},
+        {"sbenter", &Tfrmnumora::sbenterClick},
+        {"sbconfig", &Tfrmnumora::sbconfigClick},
+        {"sbexit", &Tfrmnumora::sbexitClick},
+        {"Copy1", &Tfrmnumora::Copy1Click},
+        {"Cut1", &Tfrmnumora::Cut1Click},
+        {"Paste1", &Tfrmnumora::Paste1Click},
+        {"Selectall1", &Tfrmnumora::Selectall1Click},
+        {"Delete1", &Tfrmnumora::Delete1Click},
+        {"Copy", &Tfrmnumora::CopyClick},
+        {"Add", &Tfrmnumora::AddClick},
+    };
+    const auto found = handlers.find(name);
+    return found == handlers.end() ? nullptr : found->second;
+}
+
+void Tfrmnumora::sbcatalogClick() {
+    // Opens a new catalog window.
+}
+
+void Tfrmnumora::sbconfigClick() {
+    // Shows the options dialog, then re-reads the settings.
+}
+
+void Tfrmnumora::sbaboutClick() {
+    // Shows the about box.
+}
+
+void Tfrmnumora::sbtextClick() {
+    // Writes the history text and opens it in the text editor.
+}
+
+}  // namespace numora

@@ -1,0 +1,135 @@
+// The calculator's main window: history list, command line, pad, popup menus and status bar.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <string_view>
+
+#include "settings/calculator_settings.h"
+
+class QAction;
+class QColor;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QStatusBar;
+
+namespace numora {
+
+class HistoryDelegate;
+class HistoryModel;
+struct CommandMenuState;
+struct HistoryMenuState;
+struct MenuItem;
+
+class Tfrmnumora : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Tfrmnumora(QWidget* parent = nullptr);
+    ~Tfrmnumora() override;
+
+    // Takes the settings into use: the angle mode, the command line's font size and colour, the
+    // history's font sizes and line height, a repaint, the scroll to the end and panels 0 and 1.
+    // Start-up and the re-read after the options dialog share it.
+    void ApplySettings(const numora::CalculatorSettings& settings, const QColor& commandLineColor);
+
+    const QStringList& HistoryLines() const;
+    void SetHistoryLines(QStringList lines);
+
+    QString PanelText(int panel) const;
+
+    QLineEdit* edtcommand = nullptr;
+    QListView* lbdisplay = nullptr;
+    QStatusBar* sbinfo = nullptr;
+    QMenu* pmcommand = nullptr;
+    QMenu* pmdisplay = nullptr;
+
+    long double AnswerValue = 0;
+    int SavedCaret = 0;
+    numora::CalculatorSettings CalculatorSettings;
+    bool DegreeMode = false;
+
+public slots:
+    void sbenterClick();
+
+    void sbcatalogClick();
+    void sbconfigClick();
+    void sbaboutClick();
+    void sbtextClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using Handler = void (Tfrmnumora::*)();
+    static Handler HandlerFor(std::string_view name);
+    static bool IsCarriageReturn(const QKeyEvent& key);
+
+    void FormCreate();
+    void FormDestroy();
+
+    void BuildPad();
+    void BuildBevel();
+    void BuildCommandLine();
+    void BuildHistoryList();
+    void BuildStatusBar();
+    void BuildMenus();
+    QAction* AddMenuItem(QMenu& menu, const MenuItem& item);
+    void SetCommandMenuState(const CommandMenuState& state);
+    void SetHistoryMenuState(const HistoryMenuState& state);
+
+    void SetPanelText(int panel, const QString& text);
+    void ShowAnswer();
+    void ScrollHistoryToEnd();
+
+    // Command line editing.
+    void InsertTokenClick(const char* token, int advance);
+    void sbbackClick();
+    void sbleftClick();
+    void sbrightClick();
+    void sbclearClick();
+    void sbclearallClick();
+    void sbpasteClick();
+    void SpeedButton1Click();
+    void sbexitClick();
+    void Copy1Click();
+    void Cut1Click();
+    void Paste1Click();
+    void Selectall1Click();
+    void Delete1Click();
+    void edtcommandChange();
+    bool edtcommandKeyDown(const QKeyEvent& key);
+    bool edtcommandKeyPress(const QKeyEvent& key);
+    void edtcommandContextPopup();
+
+    // History list.
+    int SelectedLine() const;
+    void SelectLine(int row);
+    QString TrimmedSelectedText() const;
+    void sbupClick();
+    void sbdownClick();
+    void sbaddClick();
+    void lbdisplayDblClick();
+    bool lbdisplayKeyDown(const QKeyEvent& key);
+    bool lbdisplayKeyPress(const QKeyEvent& key);
+    void CopyClick();
+    void AddClick();
+    void pmdisplayPopup();
+
+    // A key that is one of the menu's shortcuts: refresh the items' states by the menu's rule,
+    // run the item when it is enabled, and use the key up either way.
+    bool RunShortcut(const QKeyEvent& key, const QList<QAction*>& items,
+                     void (Tfrmnumora::*refresh)());
+
+    HistoryModel* history_ = nullptr;
+    HistoryDelegate* historyDelegate_ = nullptr;
+    std::array<QLabel*, 3> panels_{};
+    QList<QAction*> commandShortcuts_;
+    QList<QAction*> historyShortcuts_;
+};
+
+}  // namespace numora
