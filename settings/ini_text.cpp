@@ -101,8 +101,10 @@ std::string WithIniValue(std::string_view text, const IniEntry& entry) {
     const std::string_view ending = LineEndingOf(text);
     const size_t at = place.sectionFound ? place.sectionEnd : text.size();
     std::string added;
+    // A last line cut off after its carriage return already reads as ended; the line feed
+    // completes that ending, where a whole one would leave the return inside the line.
     if (at > 0 && text[at - 1] != '\n')
-        added += ending;
+        added += text[at - 1] == '\r' ? std::string_view("\n") : ending;
     if (!place.sectionFound) {
         added.append("[").append(entry.section).append("]").append(ending);
     }

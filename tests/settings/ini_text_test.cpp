@@ -123,6 +123,16 @@ TEST(IniWrite, AddsAMissingSectionAtTheEnd) {
               "[Options]\r\nAngle=Degree\r\n[Result Font]\r\nSize=11\r\n");
 }
 
+TEST(IniWrite, ALastLineCutAfterItsCarriageReturnKeepsItsValue) {
+    const std::string text = "[Font]\r\nColor=clRed\r";
+    const std::string withSection = WithIniValue(text, {"Options", "Angle", "Degree"});
+    EXPECT_EQ(withSection, "[Font]\r\nColor=clRed\r\n[Options]\r\nAngle=Degree\r\n");
+    const std::string withKey = WithIniValue(text, {"Font", "Size", "9"});
+    EXPECT_EQ(withKey, "[Font]\r\nColor=clRed\r\nSize=9\r\n");
+    for (const std::string& written : {withSection, withKey})
+        EXPECT_EQ(FindIniValue(written, "Font", "Color"), "clRed");
+}
+
 TEST(IniWrite, WhatIsWrittenReadsBack) {
     std::string text;
     text = WithIniValue(text, {"Options", "Angle", "Radian"});
