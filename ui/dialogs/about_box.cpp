@@ -1,6 +1,5 @@
 #include "ui/dialogs/about_box.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 
 #include "ui/dialogs/about_info.h"
 #include "ui/dialogs/link_label.h"
+#include "ui/main/ui_font.h"
 #include "ui/main/url_opener.h"
 
 namespace numora {
@@ -16,13 +16,6 @@ namespace {
 
 constexpr int kClientWidth = 266;
 constexpr int kClientHeight = 260;
-
-QFont UiFont(int pointSize, bool bold = false) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 // The home page as the link shows it: without its scheme and trailing slash.
 QString ShownAddress(const QString& address) {

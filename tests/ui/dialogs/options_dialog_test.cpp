@@ -1,0 +1,145 @@
+#include "ui/dialogs/options_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+#include "settings/ini_file.h"
+#include "settings/ini_text.h"
+#include "ui/dialogs/color_list.h"
+#include "ui/main/message_box.h"
+
+namespace numora {
+namespace {
+
+class OptionsDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        path_ = QDir(folder_.path()).filePath(QStringLiteral("numora.ini")).toStdString();
+        previous_ = SetMessageSink([this](MessageKind, const QString& text) { messages_ << text; });
+    }
+    void TearDown() override { SetMessageSink(std::move(previous_)); }
+
+    void WriteFile(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
+    std::string FileText() const { return ReadIniFile(path_); }
+    std::string Value(const char* section, const char* key) const {
+        return FindIniValue(FileText(), section, key).value_or("<missing>");
+    }
+
+    template <typename Widget>
+    Widget* Child(Tfrmoptions& dialog, const char* name) {
+        return dialog.findChild<Widget*>(QLatin1String(name));
+    }
+    void Press(Tfrmoptions& dialog, const char* button) {
+        QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
+    }
+
+    QTemporaryDir folder_;
+    std::string path_;
+    QStringList messages_;
+    MessageSink previous_;
+};
+
+constexpr char kDefaults[] =
+    "[Options]\nAngle=Degree\nDecimals=10\n[Font]\nSize=9\nColor=clBlack\n"
+    "[History Font]\nSize=8\n[Result Font]\nSize=9\n";
+
+TEST_F(OptionsDialogTest, OpensWithTheFilesValuesAndCancelFocused) {
+    WriteFile(
+        "[Options]\nAngle=Radian\nDecimals=12\n[Font]\nSize=14\nColor=clNavy\n"
+        "[History Font]\nSize=10\n[Result Font]\nSize=11\n");
+    Tfrmoptions dialog(path_, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    EXPECT_FALSE(Child<QRadioButton>(dialog, "rbdeg")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "rbrad")->isChecked());
+    EXPECT_EQ(Child<QComboBox>(dialog, "cbdpp")->currentText(), "12");
+    EXPECT_EQ(Child<QComboBox>(dialog, "cbefs")->currentText(), "14");
+    EXPECT_EQ(Child<QComboBox>(dialog, "cbefc")->currentText(), "Navy");
+    EXPECT_EQ(Child<QComboBox>(dialog, "cbhfs")->currentText(), "10");
+    EXPECT_EQ(Child<QComboBox>(dialog, "cbrfs")->currentText(), "11");
+    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(dialog, "bbCancel"));
+    EXPECT_EQ(Child<QComboBox>(dialog, "cbefc")->count(), 16);
+}
+
+TEST_F(OptionsDialogTest, OkWritesTheChoicesInTheirPlaces) {
+    WriteFile(kDefaults);
+    Tfrmoptions dialog(path_, nullptr);
+    Child<QRadioButton>(dialog, "rbrad")->setChecked(true);
+    Child<QComboBox>(dialog, "cbdpp")->setCurrentIndex(12);
+    Child<QComboBox>(dialog, "cbefc")->setCurrentIndex(12);
+    Child<QComboBox>(dialog, "cbrfs")->setCurrentIndex(2);
+    Press(dialog, "bbOk");
+
+    EXPECT_EQ(FileText(),
+              "[Options]\nAngle=Radian\nDecimals=18\n[Font]\nSize=9\nColor=clBlue\n"
+              "[History Font]\nSize=8\n[Result Font]\nSize=11\n");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Values the lists do not offer: a selection is left empty, or falls back to the last colour.
+TEST_F(OptionsDialogTest, ValuesOutsideTheListsAreWrittenAsTheDialogShowsThem) {
+    WriteFile("[Options]\nAngle=radian\nDecimals=40\n[Font]\nSize=9\nColor=clWhite\n");
+    Tfrmoptions dialog(path_, nullptr);
+    EXPECT_FALSE(Child<QRadioButton>(dialog, "rbdeg")->isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(dialog, "rbrad")->isChecked());
+    EXPECT_EQ(Child<QComboBox>(dialog, "cbdpp")->currentText(), "");
+    EXPECT_EQ(Child<QComboBox>(dialog, "cbefc")->currentText(), "SkyBlue");
+    Press(dialog, "bbOk");
+
+    EXPECT_EQ(Value("Options", "Angle"), "Radian");
+    EXPECT_EQ(Value("Options", "Decimals"), "");
+    EXPECT_EQ(Value("Font", "Color"), "clSkyBlue");
+    EXPECT_EQ(Value("Result Font", "Size"), "9");
+}
+
+TEST_F(OptionsDialogTest, CancelWritesNothing) {
+    const std::string handEdited = "; mine\n[Options]\nDecimals = 7 \n";
+    WriteFile(handEdited);
+    Tfrmoptions dialog(path_, nullptr);
+    Child<QComboBox>(dialog, "cbdpp")->setCurrentIndex(0);
+    Press(dialog, "bbCancel");
+    EXPECT_EQ(FileText(), handEdited);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(OptionsDialogTest, AFailedWriteShowsTheErrorAndKeepsTheDialogOpen) {
+    path_ = QDir(folder_.path()).filePath(QStringLiteral("missing/numora.ini")).toStdString();
+    Tfrmoptions dialog(path_, nullptr);
+    dialog.show();
+    Press(dialog, "bbOk");
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_EQ(messages_[0], QString::fromStdString("Unable to write to " + path_ + "."));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(ColorEntry, DrawsTheSwatchOutlinedInBlackAndTheNameBesideIt) {
+    QImage image(115, 13, QImage::Format_RGB32);
+    QPainter painter(&image);
+    DrawColorEntry(painter, image.rect(), QStringLiteral("Red"), Qt::red, Qt::white, Qt::black);
+    painter.end();
+
+    EXPECT_EQ(image.pixelColor(0, 6), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::black));    // outline's top-left corner
+    EXPECT_EQ(image.pixelColor(25, 11), QColor(Qt::black));  // and bottom-right
+    EXPECT_EQ(image.pixelColor(26, 6), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(13, 6), QColor(Qt::red));
+    bool textDrawn = false;
+    for (int x = 32; x < 60; ++x)
+        textDrawn |= image.pixelColor(x, 6) != QColor(Qt::white);
+    EXPECT_TRUE(textDrawn);
+}
+
+}  // namespace
+}  // namespace numora
