@@ -1,7 +1,6 @@
 #include "ui/main/main_window.h"
 
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "ui/main/history_delegate.h"
 #include "ui/main/history_model.h"
 #include "ui/main/menu_rules.h"
+#include "ui/main/ui_font.h"
 
 // The pictures are compiled into a static library; this pulls them into the program.
 static void InitResources() {
@@ -32,13 +32,8 @@ constexpr int kStatusBarHeight = 19;
 constexpr std::array kPanelWidths = {110, 130, 150};
 constexpr int kCommandLineMaxLength = 32767;
 
-// The designed window font, as the start-up's font adaptation leaves it: the desktop's UI font at
-// 9 points.
-QFont WindowFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSize(9);
-    return font;
-}
+// The designed window font, as the start-up's font adaptation leaves it.
+constexpr int kWindowPointSize = 9;
 
 }  // namespace
 
@@ -50,7 +45,7 @@ Tfrmnumora::Tfrmnumora(QWidget* parent)
     setObjectName(QStringLiteral("frmnumora"));
     setWindowTitle(QStringLiteral("Numora | Vantemor"));
     setWindowIcon(QIcon(QStringLiteral(":/numora.png")));
-    setFont(WindowFont());
+    setFont(UiFont(kWindowPointSize));
     setCentralWidget(new QWidget(this));
     setFixedSize(kClientWidth, kClientHeight);
 
@@ -156,9 +151,7 @@ void Tfrmnumora::BuildCommandLine() {
     edtcommand->setObjectName(QStringLiteral("edtcommand"));
     edtcommand->setGeometry(4, 174, 437, 22);
     edtcommand->setMaxLength(kCommandLineMaxLength);
-    QFont font = WindowFont();
-    font.setBold(true);
-    edtcommand->setFont(font);
+    edtcommand->setFont(UiFont(kWindowPointSize, true));
     edtcommand->setContextMenuPolicy(Qt::CustomContextMenu);
     edtcommand->installEventFilter(this);
     connect(edtcommand, &QLineEdit::textChanged, this, &Tfrmnumora::edtcommandChange);
@@ -177,9 +170,7 @@ void Tfrmnumora::BuildStatusBar() {
     sbinfo->setSizeGripEnabled(false);
     sbinfo->setFixedHeight(kStatusBarHeight);
     // One point below the window's font, so that the panels' texts fit their fixed widths.
-    QFont font = WindowFont();
-    font.setPointSize(font.pointSize() - 1);
-    sbinfo->setFont(font);
+    sbinfo->setFont(UiFont(kWindowPointSize - 1));
     for (std::size_t panel = 0; panel < panels_.size(); ++panel) {
         panels_[panel] = new QLabel(sbinfo);
         panels_[panel]->setFixedWidth(kPanelWidths[panel]);
