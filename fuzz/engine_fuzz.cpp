@@ -1,4 +1,7 @@
-// The evaluation chain on any text: the outcome is a number text that reads back, or a known message.
+// The evaluation chain on any text: the outcome is a number text that reads back, or a known
+// message.
+#include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -15,35 +18,52 @@ bool IsArithmeticMessage(std::string_view message) {
            message == "Invalid floating point operation." || message == "Floating point overflow.";
 }
 
+// Answers an earlier evaluation may have left: the range's ends, a denormal value, values whose
+// number text is in scientific form or carries a sign that meets an operator.
+constexpr std::array<long double, 8> kAnswers = {
+    0.0L, -5.0L, 0.3333333333L, LDBL_MAX, -LDBL_MAX, LDBL_TRUE_MIN, 1e15L, -1e-5L,
+};
+
 }  // namespace
 
-// The first byte picks Decimals (-2 to 21), the second the angle unit and the separator.
+// The first byte picks Decimals (-2 to 21), the second the angle unit, the separator and the
+// answer.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2) return 0;
+    if (size < 2)
+        return 0;
     numora::EngineSettings settings;
     settings.decimals = data[0] % 24 - 2;
     settings.degreeMode = (data[1] & 1) != 0;
     settings.decimalSeparator = (data[1] & 2) != 0 ? ',' : '.';
+    settings.answer = kAnswers[(data[1] >> 2) % kAnswers.size()];
     const std::string_view typed(reinterpret_cast<const char*>(data + 2), size - 2);
 
     const numora::Evaluation result = numora::EvaluateCommand(typed, settings);
     using Outcome = numora::Evaluation::Outcome;
     switch (result.outcome) {
         case Outcome::Value: {
-            if (!std::isfinite(result.value)) std::abort();
-            const std::string text = numora::FormatNumber(result.value, settings.decimalSeparator);
-            numora::ParseNumber(text, settings.decimalSeparator);  // throws, and so fails, if it does not read back
+            if (!std::isfinite(result.value))
+                std::abort();
+            // The result line's text reads back (a throw fails the run) and writes again as
+            // itself, so reusing a result or ans keeps its value.
+            const char separator = settings.decimalSeparator;
+            const std::string text = numora::FormatNumber(result.value, separator);
+            if (numora::FormatNumber(numora::ParseNumber(text, separator), separator) != text)
+                std::abort();
             break;
         }
         case Outcome::Unbalanced:
         case Outcome::ConversionFailed:
-            if (result.message != numora::kSyntaxErrorMessage) std::abort();
+            if (result.message != numora::kSyntaxErrorMessage)
+                std::abort();
             break;
         case Outcome::ArithmeticFailed:
-            if (!IsArithmeticMessage(result.message)) std::abort();
+            if (!IsArithmeticMessage(result.message))
+                std::abort();
             break;
         case Outcome::Empty:
-            if (!result.expression.empty()) std::abort();
+            if (!result.expression.empty())
+                std::abort();
             break;
     }
     return 0;
