@@ -140,7 +140,6 @@ void Tfrmnumora::BuildHistoryList() {
     lbdisplay->setSelectionMode(QAbstractItemView::SingleSelection);
     lbdisplay->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lbdisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lbdisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lbdisplay->setContextMenuPolicy(Qt::CustomContextMenu);
     lbdisplay->installEventFilter(this);
     connect(lbdisplay, &QListView::doubleClicked, this, &Tfrmnumora::lbdisplayDblClick);
@@ -173,10 +172,16 @@ void Tfrmnumora::BuildStatusBar() {
     sbinfo->setFont(UiFont(kWindowPointSize - 1));
     for (std::size_t panel = 0; panel < panels_.size(); ++panel) {
         panels_[panel] = new QLabel(sbinfo);
-        panels_[panel]->setFixedWidth(kPanelWidths[panel]);
         panels_[panel]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panels_[panel]->setIndent(2);
-        sbinfo->addWidget(panels_[panel]);
+        const bool last = panel + 1 == panels_.size();
+        // The last panel runs on to the window's edge, where a long answer has room.
+        if (last) {
+            panels_[panel]->setMinimumWidth(kPanelWidths[panel]);
+        } else {
+            panels_[panel]->setFixedWidth(kPanelWidths[panel]);
+        }
+        sbinfo->addWidget(panels_[panel], last ? 1 : 0);
     }
     setStatusBar(sbinfo);
 }

@@ -1,4 +1,5 @@
 // The pad and the tool buttons, built from their table.
+#include <QFontMetrics>
 #include <QToolButton>
 
 #include "ui/main/main_window.h"
@@ -8,12 +9,19 @@ namespace numora {
 namespace {
 
 constexpr int kPictureSize = 24;
+constexpr int kCaptionMargin = 8;
 
-QFont ButtonFontFrom(const QFont& windowFont, const ButtonFont& spec) {
+// A caption wider than its button is set condensed, so that it fits with the wider desktop fonts.
+QFont ButtonFontFrom(const QFont& windowFont, const PadButton& spec) {
     QFont font = windowFont;
-    if (spec.pointSize > 0)
-        font.setPointSize(spec.pointSize);
-    font.setBold(spec.bold);
+    if (spec.font.pointSize > 0) {
+        font.setPointSize(spec.font.pointSize);
+    }
+    font.setBold(spec.font.bold);
+    const QString caption = QString::fromUtf8(spec.face).remove(QLatin1Char('&'));
+    if (QFontMetrics(font).horizontalAdvance(caption) > spec.width - kCaptionMargin) {
+        font.setStretch(QFont::SemiCondensed);
+    }
     return font;
 }
 
@@ -25,7 +33,7 @@ void Tfrmnumora::BuildPad() {
         button->setObjectName(QString::fromUtf8(spec.name));
         button->setGeometry(spec.left, spec.top, spec.width, kButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFont(ButtonFontFrom(font(), spec.font));
+        button->setFont(ButtonFontFrom(font(), spec));
         if (spec.font.black) {
             QPalette palette = button->palette();
             palette.setColor(QPalette::ButtonText, Qt::black);

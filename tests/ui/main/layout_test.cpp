@@ -41,7 +41,8 @@ TEST_F(LayoutTest, ListCommandLineBevelAndStatusBarStandInPlace) {
     ASSERT_EQ(panels.size(), 3);
     EXPECT_EQ(panels[0]->width(), 110);
     EXPECT_EQ(panels[1]->width(), 130);
-    EXPECT_EQ(panels[2]->width(), 150);
+    EXPECT_GE(panels[2]->width(), 150);
+    EXPECT_GE(panels[2]->geometry().right(), 440);
     EXPECT_LT(panels[0]->x(), panels[1]->x());
     EXPECT_LT(panels[1]->x(), panels[2]->x());
     EXPECT_EQ(window->PanelText(0), "Angle: Degree");
