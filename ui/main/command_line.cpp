@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
-#include <QMimeData>
 
+#include "ui/main/clipboard_text.h"
 #include "ui/main/history_model.h"
 #include "ui/main/line_editing.h"
 #include "ui/main/main_window.h"
@@ -53,10 +53,9 @@ void Tfrmnumora::sbclearallClick() {
 
 // With no text on the clipboard nothing is written back, so whatever else it holds survives.
 void Tfrmnumora::sbpasteClick() {
-    QClipboard& clipboard = *QGuiApplication::clipboard();
-    const QMimeData* data = clipboard.mimeData();
     QString text;
-    if (data && data->hasText()) {
+    if (ClipboardHasText()) {
+        QClipboard& clipboard = *QGuiApplication::clipboard();
         text = TrimControls(clipboard.text());
         clipboard.setText(text);
     }

@@ -1,17 +1,15 @@
 #include "ui/main/main_window.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMimeData>
 #include <QStatusBar>
 #include <map>
 
 #include "engine/engine_settings.h"
 #include "engine/number_text.h"
+#include "ui/main/clipboard_text.h"
 #include "ui/main/code_page_text.h"
 #include "ui/main/history_delegate.h"
 #include "ui/main/history_model.h"
@@ -67,9 +65,7 @@ void Tfrmnumora::FormCreate() {
     SavedCaret = 0;
     AnswerValue = 0;
 
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    const CommandMenuState command = InitialCommandMenuState(clipboard && clipboard->hasText());
-    SetCommandMenuState(command);
+    SetCommandMenuState(InitialCommandMenuState(ClipboardHasText()));
     SetHistoryMenuState(HistoryMenuState{});
 
     // The settings and the saved history are read here; until then the defaults apply.

@@ -1,14 +1,12 @@
 // The two popup menus: built from their tables, their items' states, and their shortcuts.
 #include <QAbstractButton>
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QMimeData>
 
+#include "ui/main/clipboard_text.h"
 #include "ui/main/history_model.h"
 #include "ui/main/main_window.h"
 #include "ui/main/menu_items.h"
@@ -17,11 +15,6 @@
 
 namespace numora {
 namespace {
-
-bool ClipboardHasText() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
-}
 
 QAction* ItemNamed(const QMenu& menu, const char* name) {
     return menu.findChild<QAction*>(QString::fromUtf8(name));
