@@ -1,6 +1,8 @@
 // The command line's edit operations and the menus' enabled rules, without a window.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include "ui/main/line_editing.h"
 #include "ui/main/menu_rules.h"
 #include "ui/main/token_insertion.h"
@@ -28,6 +30,21 @@ TEST(InsertAtCaret, ReplacesTheSelectionOrInsertsAtTheStart) {
         EXPECT_EQ(InsertAtCaret(c.text, c.insertion, c.start, c.length), c.expected)
             << c.text << " at " << c.start << "+" << c.length;
     }
+}
+
+TEST(InsertToken, ReplacesTheFieldsSelectionAndPutsTheCaretBehindTheAdvance) {
+    QLineEdit field;
+    field.setText("2+3");
+    field.setCursorPosition(2);
+    field.cursorBackward(true, 1);  // "+" selected from its end
+    ASSERT_EQ(SelectionOf(field).start, 1);
+    ASSERT_EQ(SelectionOf(field).length, 1);
+    InsertToken(field, "sqrt()", 5);
+    EXPECT_EQ(field.text(), "2sqrt()3");
+    EXPECT_EQ(field.cursorPosition(), 6);
+    EXPECT_FALSE(field.hasSelectedText());
+    EXPECT_EQ(SelectionOf(field).start, 6);
+    EXPECT_EQ(SelectionOf(field).length, 0);
 }
 
 TEST(Backspace, RemovesTheSelectionOrTheCharacterBeforeTheCaret) {
