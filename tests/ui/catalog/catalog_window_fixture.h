@@ -1,0 +1,100 @@
+// A catalog window on the offscreen platform, beside a line that stands for the calculator's
+// command line, with the message boxes captured and the clipboard preset.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTest>
+
+#include "ui/catalog/catalog_window.h"
+#include "ui/main/message_box.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace numora {
+
+class CatalogWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousSink_ =
+            SetMessageSink([this](MessageKind, const QString& text) { messages.append(text); });
+        QGuiApplication::clipboard()->setText("before");
+    }
+
+    void TearDown() override {
+        SetMessageSink(previousSink_);
+        delete window;
+    }
+
+    Tfrmcatalog& open(char separator = '.') {
+        window = new Tfrmcatalog(&commandLine, separator);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return *window;
+    }
+
+    template <typename Control>
+    Control& control(const char* name) {
+        auto* found = window->findChild<Control*>(name);
+        if (found == nullptr)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *found;
+    }
+
+    QString status() { return control<QLabel>("sbcinfo").text(); }
+
+    void showPage(int index) {
+        QTabBar* tabs = control<QTabWidget>("pcfunctions").tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+
+    // Chooses a category as the user does with the keyboard on the closed drop-down list.
+    void choose(const char* listName, int index) {
+        auto& list = control<QComboBox>(listName);
+        list.setFocus();
+        while (list.currentIndex() < index)
+            QTest::keyClick(&list, Qt::Key_Down);
+        while (list.currentIndex() > index)
+            QTest::keyClick(&list, Qt::Key_Up);
+    }
+
+    static QStringList rows(const QListWidget& list) {
+        QStringList texts;
+        for (int row = 0; row < list.count(); ++row)
+            texts.append(list.item(row)->text());
+        return texts;
+    }
+
+    static int selectedRow(const QListWidget& list) {
+        const QList<QListWidgetItem*> selected = list.selectedItems();
+        return selected.isEmpty() ? -1 : list.row(selected.first());
+    }
+
+    static QString clipboard() { return QGuiApplication::clipboard()->text(); }
+
+    static void press(QWidget& widget, QKeyCombination key) {
+        QTest::keyClick(&widget, key.key(), key.keyboardModifiers());
+    }
+
+    QLineEdit commandLine;
+    QPointer<Tfrmcatalog> window;
+    QStringList messages;
+
+private:
+    MessageSink previousSink_;
+};
+
+}  // namespace numora

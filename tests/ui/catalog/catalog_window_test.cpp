@@ -1,0 +1,230 @@
+// The window as a whole and its Functions and Constant pages.
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include "tests/ui/catalog/catalog_window_fixture.h"
+
+namespace numora {
+namespace {
+
+TEST_F(CatalogWindowTest, OpensOnTheConversionPageAndCountsThePageShown) {
+    open();
+    EXPECT_EQ(window->windowTitle(), "Catalog");
+    EXPECT_EQ(window->size(), QSize(303, 452));
+    EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
+    auto& pages = control<QTabWidget>("pcfunctions");
+    ASSERT_EQ(pages.count(), 3);
+    EXPECT_EQ(pages.tabText(0), "Functions");
+    EXPECT_EQ(pages.tabText(1), "Conversion factors");
+    EXPECT_EQ(pages.tabText(2), "Constant");
+    EXPECT_EQ(pages.currentIndex(), 1);
+    EXPECT_EQ(status(), "318 conversion factors.");
+    EXPECT_TRUE(control<QListWidget>("lbcfactors").hasFocus());
+
+    showPage(0);
+    EXPECT_EQ(status(), "35 functions.");
+    const auto& functions = control<QListWidget>("lbfunctions");
+    EXPECT_TRUE(functions.hasFocus());
+    EXPECT_EQ(selectedRow(functions), 0);
+    const QStringList all = rows(functions);
+    EXPECT_EQ(all.size(), 35);
+    EXPECT_EQ(all.mid(0, 4), QStringList({"!", "²", "abs()", "acos()"}));
+    EXPECT_EQ(all.mid(16, 2), QStringList({"C", "cos()"}));
+
+    showPage(2);
+    EXPECT_EQ(status(), "28 constant.");
+    EXPECT_EQ(control<QLabel>("lblcn").text(), "Archimedes' Constant.");
+    EXPECT_EQ(rows(control<QListWidget>("lbconst")).value(5), "G = 6.673E-11 [N*m²/kg²]");
+}
+
+TEST_F(CatalogWindowTest, ACategoryRefillsTheFunctionList) {
+    open();
+    showPage(0);
+    const auto& functions = control<QListWidget>("lbfunctions");
+    choose("cbcategory", 3);
+    EXPECT_EQ(rows(functions), QStringList({"²", "abs()", "ans()", "sqrt()"}));
+    EXPECT_EQ(status(), "4 functions.");
+    EXPECT_EQ(selectedRow(functions), 0);
+    EXPECT_TRUE(functions.hasFocus());
+    choose("cbcategory", 4);
+    EXPECT_EQ(rows(functions), QStringList({"!", "C", "P", "rand()"}));
+}
+
+TEST_F(CatalogWindowTest, SearchFiltersByCaseSensitivePrefixAndAnEmptySearchKeepsTheList) {
+    open();
+    showPage(0);
+    auto& search = control<QLineEdit>("edtsf");
+    const auto& functions = control<QListWidget>("lbfunctions");
+    search.setFocus();
+    QTest::keyClick(&search, Qt::Key_A);
+    EXPECT_EQ(functions.count(), 14);
+    EXPECT_EQ(selectedRow(functions), -1);
+    EXPECT_EQ(status(), "35 functions.");
+    QTest::keyClick(&search, Qt::Key_Backspace);
+    EXPECT_EQ(functions.count(), 14);
+    QTest::keyClicks(&search, "A");
+    EXPECT_EQ(functions.count(), 0);
+    search.clear();
+    QTest::keyClicks(&search, "c");
+    EXPECT_EQ(rows(functions),
+              QStringList({"cos()", "cosh()", "cot()", "coth()", "csc()", "csch()"}));
+    EXPECT_EQ(control<QComboBox>("cbcategory").currentText(), "All");
+
+    choose("cbcategory", 1);
+    choose("cbcategory", 0);
+    EXPECT_EQ(functions.count(), 35);
+}
+
+TEST_F(CatalogWindowTest, PhysicalConstantsShowTheDescriptionOfTheirRow) {
+    open();
+    showPage(2);
+    choose("cbconst", 2);
+    auto& constants = control<QListWidget>("lbconst");
+    EXPECT_EQ(constants.count(), 24);
+    EXPECT_EQ(status(), "24 constant.");
+    EXPECT_EQ(control<QLabel>("lblcn").text(), "Speed of light in vacuum.");
+    QTest::keyClick(&constants, Qt::Key_Down);
+    QTest::keyClick(&constants, Qt::Key_Down);
+    EXPECT_EQ(constants.currentItem()->text(), "g = 9.80665 [m/s²]");
+    EXPECT_EQ(control<QLabel>("lblcn").text(), "Acceleration of gravity.");
+}
+
+TEST_F(CatalogWindowTest, AddInsertsAtTheCaretAndCopyFillsTheClipboard) {
+    open();
+    showPage(0);
+    auto& functions = control<QListWidget>("lbfunctions");
+    functions.setCurrentRow(rows(functions).indexOf("sin()"));
+    commandLine.setText("2+");
+    QTest::mouseClick(&control<QPushButton>("bbadd"), Qt::LeftButton);
+    EXPECT_EQ(commandLine.text(), "2+sin()");
+    EXPECT_EQ(commandLine.cursorPosition(), 7);
+    QTest::mouseClick(&control<QPushButton>("bbcopy"), Qt::LeftButton);
+    EXPECT_EQ(clipboard(), "sin()");
+
+    showPage(2);
+    control<QListWidget>("lbconst").setCurrentRow(4);
+    commandLine.setText("2*x");
+    commandLine.setSelection(2, 1);
+    QTest::mouseClick(&control<QPushButton>("bbaddc"), Qt::LeftButton);
+    EXPECT_EQ(commandLine.text(), "2*2.99792458E8");
+    EXPECT_EQ(commandLine.cursorPosition(), 14);
+    EXPECT_FALSE(commandLine.hasSelectedText());
+    QTest::mouseClick(&control<QPushButton>("bbcopyc"), Qt::LeftButton);
+    EXPECT_EQ(clipboard(), "2.99792458E8");
+}
+
+TEST_F(CatalogWindowTest, ConstantsAreHandedOutWithTheLocalesSeparator) {
+    open(',');
+    showPage(2);
+    commandLine.clear();
+    QTest::mouseClick(&control<QPushButton>("bbaddc"), Qt::LeftButton);
+    EXPECT_EQ(commandLine.text(), "3,1415926535898");
+    control<QListWidget>("lbconst").setCurrentRow(17);
+    QTest::mouseClick(&control<QPushButton>("bbcopyc"), Qt::LeftButton);
+    EXPECT_EQ(clipboard(), "9,274E-24");
+}
+
+TEST_F(CatalogWindowTest, WithoutARowAddRemovesTheSelectionAndCopyKeepsTheClipboard) {
+    open();
+    showPage(0);
+    auto& search = control<QLineEdit>("edtsf");
+    search.setFocus();
+    QTest::keyClicks(&search, "x");
+    ASSERT_EQ(control<QListWidget>("lbfunctions").count(), 0);
+    QTest::mouseClick(&control<QPushButton>("bbcopy"), Qt::LeftButton);
+    EXPECT_EQ(clipboard(), "before");
+    commandLine.setText("1+2");
+    commandLine.setSelection(1, 1);
+    QTest::mouseClick(&control<QPushButton>("bbadd"), Qt::LeftButton);
+    EXPECT_EQ(commandLine.text(), "12");
+    EXPECT_EQ(commandLine.cursorPosition(), 1);
+}
+
+TEST_F(CatalogWindowTest, WindowsAreIndependentAndFreedWhenTheyClose) {
+    open();
+    QPointer<Tfrmcatalog> first = window;
+    open();
+    QPointer<Tfrmcatalog> second = window;
+    second->findChild<QListWidget*>("lbcfactors")->setCurrentRow(5);
+
+    QTest::mouseClick(first->findChild<QPushButton*>("bbclosef"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(selectedRow(*second->findChild<QListWidget*>("lbcfactors")), 5);
+
+    second->close();  // the title bar's close button
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+}
+
+TEST_F(CatalogWindowTest, ShortcutsActOnlyWhileTheirItemWouldBeEnabled) {
+    open();
+    showPage(0);
+    auto& search = control<QLineEdit>("edtsf");
+    search.setFocus();
+    QTest::keyClicks(&search, "si");
+    press(search, Qt::CTRL | Qt::Key_Insert);  // Delete, with nothing selected
+    EXPECT_EQ(search.text(), "si");
+    press(search, Qt::CTRL | Qt::Key_A);
+    press(search, Qt::CTRL | Qt::Key_Insert);
+    EXPECT_EQ(search.text(), "");
+    EXPECT_EQ(clipboard(), "before");
+
+    auto& functions = control<QListWidget>("lbfunctions");
+    functions.setFocus();
+    ASSERT_EQ(selectedRow(functions), -1);
+    press(functions, Qt::CTRL | Qt::Key_C);
+    EXPECT_EQ(clipboard(), "before");
+    QTest::keyClick(&functions, Qt::Key_Down);
+    press(functions, Qt::CTRL | Qt::Key_C);
+    EXPECT_EQ(clipboard(), functions.currentItem()->text());
+
+    showPage(2);
+    auto& category = control<QComboBox>("cbconst");
+    category.setFocus();
+    press(category, Qt::CTRL | Qt::Key_C);  // the page control's menu, without the list's focus
+    EXPECT_EQ(clipboard(), functions.currentItem()->text());
+    auto& constants = control<QListWidget>("lbconst");
+    constants.setFocus();
+    commandLine.clear();
+    press(constants, Qt::CTRL | Qt::Key_A);
+    EXPECT_EQ(commandLine.text(), "3.1415926535898");
+}
+
+TEST_F(CatalogWindowTest, ARightClickOpensTheNearestMenuWithItsItemsSet) {
+    open();
+    showPage(2);
+    auto& constants = control<QListWidget>("lbconst");
+    constants.setFocus();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+    QApplication::sendEvent(constants.viewport(), &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parentWidget(), &control<QTabWidget>("pcfunctions"));
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), "Add");
+    EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_TRUE(menu->actions()[0]->isEnabled());
+    menu->close();
+
+    showPage(0);
+    auto& search = control<QLineEdit>("edtsf");
+    search.setFocus();
+    QTest::keyClicks(&search, "s");
+    QApplication::sendEvent(&search, &click);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parentWidget(), &search);
+    QStringList enabled;
+    for (const QAction* item : menu->actions()) {
+        if (item->isEnabled())
+            enabled.append(item->text());
+    }
+    EXPECT_EQ(enabled, QStringList({"Select all"}));
+    menu->close();
+}
+
+}  // namespace
+}  // namespace numora

@@ -1,0 +1,42 @@
+// What the catalog window asks of each of its pages.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QListWidget;
+class QPushButton;
+
+namespace numora {
+
+class CatalogPage : public QWidget {
+    Q_OBJECT
+
+public:
+    // The page's row count and what the rows are: "35 functions.".
+    QString statusText() const;
+
+signals:
+    void statusTextChanged(const QString& text);
+    void closeRequested();
+
+protected:
+    explicit CatalogPage(QString rowsName);
+
+    // The list whose rows the status text counts and which takes the focus when the page shows.
+    void setRowList(QListWidget* list);
+
+    // "C&opy", "&Add" and "&Close" along the page's foot, named bbcopy, bbadd and bbclose followed
+    // by nameSuffix, after the list in the keyboard order; a double click on the list adds too.
+    // Returns the Close button.
+    QPushButton* addRowButtons(const QString& nameSuffix, const std::function<void()>& add,
+                               const std::function<void()>& copy);
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString rowsName_;
+    QListWidget* list_ = nullptr;
+};
+
+}  // namespace numora

@@ -1,0 +1,67 @@
+#include "ui/catalog/catalog_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "engine/engine_settings.h"
+#include "ui/catalog/constants_page.h"
+#include "ui/catalog/converter_page.h"
+#include "ui/catalog/functions_page.h"
+#include "ui/catalog/popup_menus.h"
+#include "ui/main/ui_font.h"
+
+namespace numora {
+
+Tfrmcatalog::Tfrmcatalog(QLineEdit* edtcommand)
+    : Tfrmcatalog(edtcommand, LocaleDecimalSeparator()) {}
+
+Tfrmcatalog::Tfrmcatalog(QLineEdit* edtcommand, char decimalSeparator)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The calculator window alone decides when the program ends; then this window goes too.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &QWidget::close);
+    setWindowTitle("Catalog");
+    setFont(UiFont(8));
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    pcfunctions = new QTabWidget(client);
+    pcfunctions->setObjectName("pcfunctions");
+    pcfunctions->setGeometry(2, 2, 299, 429);
+    sbcinfo = new QLabel(this);
+    sbcinfo->setObjectName("sbcinfo");
+    sbcinfo->setFixedWidth(150);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(sbcinfo);
+
+    auto* menus = new PopupMenus(this);
+    addPage(new FunctionsPage(edtcommand, *menus), "TabSheet1", "Functions");
+    addPage(new ConverterPage(edtcommand, decimalSeparator, *menus), "TabSheet2",
+            "Conversion factors");
+    addPage(new ConstantsPage(edtcommand, decimalSeparator, *menus, pcfunctions), "TabSheet3",
+            "Constant");
+    pcfunctions->setCurrentIndex(1);
+    pcfunctionsChange();
+    connect(pcfunctions, &QTabWidget::currentChanged, this, &Tfrmcatalog::pcfunctionsChange);
+
+    setFixedSize(303, 452);
+    move(0, 0);
+}
+
+void Tfrmcatalog::addPage(CatalogPage* page, const QString& name, const QString& caption) {
+    page->setObjectName(name);
+    pcfunctions->addTab(page, caption);
+    connect(page, &CatalogPage::statusTextChanged, sbcinfo, &QLabel::setText);
+    connect(page, &CatalogPage::closeRequested, this, &QWidget::close);
+}
+
+void Tfrmcatalog::pcfunctionsChange() {
+    sbcinfo->setText(static_cast<CatalogPage*>(pcfunctions->currentWidget())->statusText());
+}
+
+}  // namespace numora

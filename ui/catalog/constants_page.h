@@ -1,0 +1,39 @@
+// The "Constant" page: the constants by category with the chosen one's description, their values
+// added to the command line or copied.
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include "ui/catalog/catalog_page.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+namespace numora {
+
+class PopupMenus;
+
+class ConstantsPage : public CatalogPage {
+    Q_OBJECT
+
+public:
+    // Add and Copy of the constants also form the menu of menuOwner, the window's page control.
+    ConstantsPage(QLineEdit* commandLine, char separator, PopupMenus& menus, QWidget* menuOwner);
+
+private:
+    void cbconstChange();
+    void lbconstClick();
+    void bbaddcClick();
+    void bbcopycClick();
+    void showDescription(int row);
+
+    QPointer<QLineEdit> commandLine_;
+    char separator_;
+    QComboBox* cbconst;
+    QLabel* lblcn;
+    QListWidget* lbconst;
+};
+
+}  // namespace numora

@@ -1,0 +1,54 @@
+// The "Conversion factors" page: the unit converter over the conversion rows, whose factors are
+// added to the command line or copied.
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <string>
+
+#include "ui/catalog/catalog_page.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+namespace numora {
+
+class PopupMenus;
+struct ConverterFields;
+
+class ConverterPage : public CatalogPage {
+    Q_OBJECT
+
+public:
+    ConverterPage(QLineEdit* commandLine, char separator, PopupMenus& menus);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Convert; false when it ended with an error, which the standard error box has shown.
+    bool sbconvertClick();
+    void cbcategorycfChange();
+    void lbcfactorsClick();
+    void edtceChange();
+    void edtcsEnter();
+    void stepRow(QLineEdit* field, int step);
+    void bbaddfClick();
+    void bbcopyfClick();
+    void showFields(const ConverterFields& fields);
+    void showUnits(const QString& from, const QString& to);
+    std::string selectedRow() const;
+
+    QPointer<QLineEdit> commandLine_;
+    char separator_;
+    bool converting_ = false;
+    QComboBox* cbcategorycf;
+    QLineEdit* edtce;
+    QLabel* lblue;
+    QLineEdit* edtcs;
+    QLabel* lblus;
+    QListWidget* lbcfactors;
+};
+
+}  // namespace numora

@@ -1,0 +1,84 @@
+#include "ui/catalog/popup_menus.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace numora {
+namespace {
+
+void ApplyRule(QMenu& menu, const MenuRule& rule) {
+    const QList<QAction*> actions = menu.actions();
+    std::vector<bool> current;
+    for (const QAction* action : actions)
+        current.push_back(action->isEnabled());
+    const std::vector<bool> states = rule(current);
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        actions[i]->setEnabled(states[i]);
+}
+
+// Where a context menu request's position is measured: the viewport of a scrolling control.
+QWidget* PositionOrigin(QWidget* owner) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(owner))
+        return area->viewport();
+    return owner;
+}
+
+}  // namespace
+
+PopupMenus::PopupMenus(QWidget* window) : QObject(window), window_(window) {
+    qApp->installEventFilter(this);
+}
+
+QMenu* PopupMenus::attach(QWidget* owner, std::vector<MenuItem> items, MenuRule rule) {
+    auto* menu = new QMenu(owner);
+    for (MenuItem& item : items) {
+        QAction* action = menu->addAction(item.caption);
+        // Shown in the menu only: the keys are dispatched by eventFilter, never by Qt's shortcut
+        // map.
+        action->setShortcut(item.shortcut);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, std::move(item.handler));
+    }
+    connect(menu, &QMenu::aboutToShow, this, [menu, rule] { ApplyRule(*menu, rule); });
+    owner->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(owner, &QWidget::customContextMenuRequested, menu, [owner, menu](const QPoint& pos) {
+        menu->popup(PositionOrigin(owner)->mapToGlobal(pos));
+    });
+    menus_.push_back({owner, menu, std::move(rule)});
+    return menu;
+}
+
+bool PopupMenus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || watched != focus || focus->window() != window_)
+        return false;
+    const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+    return actOnShortcut(focus, QKeySequence(QKeyCombination(
+                                    key.keyboardModifiers() & ~Qt::KeypadModifier, key.key())));
+}
+
+bool PopupMenus::actOnShortcut(QWidget* focus, const QKeySequence& key) {
+    for (QWidget* control = focus; control != nullptr; control = control->parentWidget()) {
+        for (const Attached& attached : menus_) {
+            if (attached.owner != control)
+                continue;
+            for (QAction* action : attached.menu->actions()) {
+                if (action->shortcut() != key)
+                    continue;
+                ApplyRule(*attached.menu, attached.rule);
+                if (action->isEnabled())
+                    action->trigger();
+                return true;
+            }
+        }
+        if (control == window_)
+            break;
+    }
+    return false;
+}
+
+}  // namespace numora

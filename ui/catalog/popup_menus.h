@@ -1,0 +1,52 @@
+// The popup menus of one window. A right click opens the menu of the nearest control, up the chain
+// of parents, that has one; a key acts as an item's shortcut while the focus is in the item's
+// control or in a child whose own menus do not hold that key. Before a shortcut acts, as when its
+// menu opens, the menu's rule sets the items' enabled states: the key of a disabled item is used up
+// and does nothing.
+#pragma once
+
+#include <QKeySequence>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+namespace numora {
+
+struct MenuItem {
+    QString caption;
+    QKeySequence shortcut;
+    std::function<void()> handler;
+};
+
+// Each item's enabled state, in the order of the items, given the current ones.
+using MenuRule = std::function<std::vector<bool>(const std::vector<bool>& current)>;
+
+class PopupMenus : public QObject {
+public:
+    // Watches the keys of window's controls; the menus are children of their controls.
+    explicit PopupMenus(QWidget* window);
+
+    // Gives owner a menu of these items, all enabled at first.
+    QMenu* attach(QWidget* owner, std::vector<MenuItem> items, MenuRule rule);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Attached {
+        QWidget* owner;
+        QMenu* menu;
+        MenuRule rule;
+    };
+
+    bool actOnShortcut(QWidget* focus, const QKeySequence& key);
+
+    QWidget* window_;
+    std::vector<Attached> menus_;
+};
+
+}  // namespace numora
