@@ -1,106 +1,192 @@
 #include "engine/decimal_digits.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace numora {
 namespace {
 
-constexpr int kExpansionDigits = 18;
+using Uint128 = unsigned __int128;
 
-// Whether |value| lies exactly halfway between two 18-digit decimals, that is, whether its exact
-// decimal expansion has exactly 19 significant digits and ends in 5. The printf conversion breaks
-// such ties to even; the expansion breaks them away from zero.
-bool IsHalfwayAt18Digits(long double value) {
-    int binaryExponent = 0;
-    const long double fraction = std::frexp(std::fabs(value), &binaryExponent);
-    auto significand = static_cast<uint64_t>(std::ldexp(fraction, 64));
-    const int zeros = std::countr_zero(significand);
-    significand >>= zeros;
-    const int power =
-        binaryExponent - 64 + zeros;  // |value| = significand × 2^power, significand odd
+constexpr int kExpansionDigits = DecimalDigits::kCapacity;
+constexpr uint64_t kLowest18Digits = 100'000'000'000'000'000ULL;  // 10^17
+constexpr uint64_t kBeyond18Digits = kLowest18Digits * 10;        // 10^18
+constexpr long double kLog10Of2 = 0.30102999566398119521L;
 
-    constexpr unsigned __int128 kLow = 1'000'000'000'000'000'000ULL;  // 10^18
-    constexpr unsigned __int128 kHigh = kLow * 10;                    // 10^19
-    unsigned __int128 digits = significand;
-    if (power >= 0) {
-        // An odd digit string times 10^power: the significand must hold 5^(power + 1).
-        for (int i = 0; i <= power; ++i) {
-            if (digits % 5 != 0)
-                return false;
-            digits /= 5;
-        }
-        digits *= 5;
-    } else {
-        // significand / 2^k has the digits significand × 5^k, which end in 5.
-        const int k = -power;
-        if (k > 27)
-            return false;  // 5^28 alone has more than 19 digits
-        for (int i = 0; i < k; ++i)
-            digits *= 5;
-    }
-    return digits >= kLow && digits < kHigh;
+// |value| = significand × 2^exponent, the significand with its top bit set (but for denormals).
+struct BinaryValue {
+    uint64_t significand;
+    int exponent;
+};
+
+BinaryValue Decompose(long double magnitude) {
+    int exponent = 0;
+    const long double fraction = std::frexp(magnitude, &exponent);
+    return {static_cast<uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
 }
 
-// The digits and decimal exponent of a "%.*Le" text such as "1.23e+05".
-DecimalDigits ReadScientificText(const char* text) {
-    DecimalDigits number;
+// 10^0 to 10^38, every power of ten below 2^128.
+constexpr auto kPowersOfTen = [] {
+    std::array<Uint128, 39> powers{};
+    powers[0] = 1;
+    for (size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// An 18-digit whole number (a 1 and 17 zeros when rounding carried it to 10^18) as the digits of a
+// magnitude 0.digits × 10^exponent.
+DecimalDigits FromWholeNumber(uint64_t number, int exponent) {
+    DecimalDigits result;
+    if (number == kBeyond18Digits) {
+        number = kLowest18Digits;
+        ++exponent;
+    }
+    for (int i = kExpansionDigits - 1; i >= 0; --i, number /= 10)
+        result.digits[i] = static_cast<char>('0' + number % 10);
+    result.count = kExpansionDigits;
+    result.exponent = exponent;
+    return result;
+}
+
+// value × 10^scale as a whole part and whether its fraction is a half or more, computed exactly as
+// a fraction of 128-bit integers; nullopt when they cannot hold numerator and denominator.
+struct Scaled {
+    Uint128 whole;
+    bool halfOrMore;
+};
+
+std::optional<Scaled> Scale(BinaryValue value, int scale) {
+    const int tenBits = (std::abs(scale) * 3322 + 999) / 1000;  // at least |scale| × log2(10)
+    const int numeratorBits = 64 + std::max(value.exponent, 0) + (scale > 0 ? tenBits : 0);
+    const int denominatorBits = 1 + std::max(-value.exponent, 0) + (scale < 0 ? tenBits : 0);
+    if (numeratorBits > 128 || denominatorBits > 127)
+        return std::nullopt;
+    Uint128 numerator = static_cast<Uint128>(value.significand) << std::max(value.exponent, 0);
+    const int shift = std::max(-value.exponent, 0);
+    if (scale >= 0) {
+        // The denominator is a power of two: a shift, without a 128-bit division.
+        numerator *= kPowersOfTen[scale];
+        const Uint128 remainder = numerator & ((static_cast<Uint128>(1) << shift) - 1);
+        const Uint128 half = static_cast<Uint128>(1) << shift >> 1;
+        return Scaled{numerator >> shift, shift > 0 && remainder >= half};
+    }
+    const Uint128 denominator = (static_cast<Uint128>(1) << shift) * kPowersOfTen[-scale];
+    const Uint128 remainder = numerator % denominator;
+    return Scaled{numerator / denominator, remainder >= denominator - remainder};
+}
+
+// The expansion in integer arithmetic, exact; nullopt for magnitudes too far from 1 for it.
+std::optional<DecimalDigits> ExactExpansion(BinaryValue value) {
+    // 17 - floor(log10(magnitude)), estimated from the binary exponent: off by one at most.
+    int scale = 17 - static_cast<int>(std::floor((value.exponent + 63) * kLog10Of2));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::optional<Scaled> scaled = Scale(value, scale);
+        if (!scaled)
+            return std::nullopt;
+        if (scaled->whole >= kBeyond18Digits) {
+            --scale;
+        } else if (scaled->whole < kLowest18Digits) {
+            ++scale;
+        } else {
+            const auto whole = static_cast<uint64_t>(scaled->whole);
+            return FromWholeNumber(whole + (scaled->halfOrMore ? 1 : 0), kExpansionDigits - scale);
+        }
+    }
+    return std::nullopt;
+}
+
+// The expansion of a magnitude that lies exactly halfway between two 18-digit decimals: its exact
+// decimal expansion has 19 significant digits, the last a 5. Nullopt for any other magnitude.
+std::optional<DecimalDigits> HalfwayExpansion(BinaryValue value) {
+    const int zeros = std::countr_zero(value.significand);
+    const uint64_t odd = value.significand >> zeros;
+    const int power = value.exponent + zeros;  // magnitude = odd × 2^power
+
+    // The 19 digits N and the power of ten p with magnitude = N × 10^p.
+    Uint128 digits = odd;
+    int decimalPower = power;
+    if (power >= 0) {
+        // N × 10^power with N odd and ending in 5: odd must hold 5^(power + 1).
+        for (int i = 0; i < power; ++i) {
+            if (digits % 5 != 0)
+                return std::nullopt;
+            digits /= 5;
+        }
+        if (digits % 5 != 0)
+            return std::nullopt;
+    } else {
+        // odd / 2^k has the digits odd × 5^k, which end in 5.
+        if (-power > 27)
+            return std::nullopt;  // 5^28 alone has more than 19 digits
+        for (int i = 0; i < -power; ++i)
+            digits *= 5;
+    }
+    if (digits < kBeyond18Digits || digits >= static_cast<Uint128>(kBeyond18Digits) * 10)
+        return std::nullopt;
+    // Rounding the final 5 up is rounding away from zero.
+    return FromWholeNumber(static_cast<uint64_t>((digits + 5) / 10), 19 + decimalPower);
+}
+
+// The C library's digits, correctly rounded: a tie, which it would break to even, never gets here.
+DecimalDigits PrintedExpansion(long double magnitude) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Le", kExpansionDigits - 1, magnitude);
+    DecimalDigits result;
     const char* p = text;
     for (; *p != 'e'; ++p) {
         if (*p >= '0' && *p <= '9')
-            number.digits += *p;
+            result.digits[result.count++] = *p;
     }
-    number.exponent = std::atoi(p + 1) + 1;
-    return number;
+    result.exponent = std::atoi(p + 1) + 1;
+    return result;
 }
 
 }  // namespace
 
 DecimalDigits ExpandDecimal(long double value) {
     const long double magnitude = std::fabs(value);
-    char text[64];
-    if (!IsHalfwayAt18Digits(magnitude)) {
-        std::snprintf(text, sizeof text, "%.*Le", kExpansionDigits - 1, magnitude);
-        return ReadScientificText(text);
-    }
-    // The 19 digits are exact here; rounding them up is rounding away from zero.
-    std::snprintf(text, sizeof text, "%.*Le", kExpansionDigits, magnitude);
-    DecimalDigits number = ReadScientificText(text);
-    RoundDigits(number, kExpansionDigits);
-    return number;
+    const BinaryValue binary = Decompose(magnitude);
+    if (std::optional<DecimalDigits> exact = ExactExpansion(binary))
+        return *exact;
+    if (std::optional<DecimalDigits> halfway = HalfwayExpansion(binary))
+        return *halfway;
+    return PrintedExpansion(magnitude);
 }
 
 void RoundDigits(DecimalDigits& number, int count) {
-    std::string& digits = number.digits;
-    if (count >= static_cast<int>(digits.size()))
+    if (count >= number.count)
         return;
     if (count < 0) {
-        digits.clear();
+        number.count = 0;
         return;
     }
-    const bool up = digits[count] >= '5';
-    digits.resize(count);
+    const bool up = number.digits[count] >= '5';
+    number.count = count;
     if (!up)
         return;
     int i = count - 1;
-    for (; i >= 0 && digits[i] == '9'; --i)
-        digits[i] = '0';
+    for (; i >= 0 && number.digits[i] == '9'; --i)
+        number.digits[i] = '0';
     if (i >= 0) {
-        ++digits[i];
+        ++number.digits[i];
     } else {
-        digits.insert(digits.begin(), '1');  // all nines: one place up
-        digits.resize(std::max(count, 1));
+        // All nines: a 1 one place up, the zeros after it kept.
+        number.digits[0] = '1';
+        number.count = std::max(count, 1);
         ++number.exponent;
     }
 }
 
 void TrimTrailingZeros(DecimalDigits& number) {
-    const size_t last = number.digits.find_last_not_of('0');
-    number.digits.resize(last == std::string::npos ? 0 : last + 1);
+    while (number.count > 0 && number.digits[number.count - 1] == '0')
+        --number.count;
 }
 
 }  // namespace numora

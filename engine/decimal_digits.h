@@ -1,14 +1,20 @@
 // The decimal digits of a value, from which every number text is written.
 #pragma once
 
-#include <string>
+#include <array>
+#include <string_view>
 
 namespace numora {
 
-// A magnitude as 0.d1 d2 ... dn × 10^exponent, d1 not "0"; no digits at all stand for zero.
+// A magnitude as 0.d1 d2 ... dn × 10^exponent, d1 not "0", n at most 18; no digits stand for zero.
 struct DecimalDigits {
-    std::string digits;
+    static constexpr int kCapacity = 18;
+
+    std::array<char, kCapacity> digits{};
+    int count = 0;
     int exponent = 0;
+
+    std::string_view Text() const { return {digits.data(), static_cast<size_t>(count)}; }
 };
 
 // The value's 18-digit decimal expansion: |value| rounded to 18 significant digits, a half away

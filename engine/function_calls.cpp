@@ -1,5 +1,7 @@
 #include "engine/function_calls.h"
 
+#include <algorithm>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -20,8 +22,14 @@ bool IsSign(char c) {
 // The text with every function name replaced by as many "v" as it has letters, the names taken
 // from the last table entry to the first, so that a name hidden in a longer one is not found.
 std::string MaskFunctionNames(std::string_view text) {
+    std::bitset<256> present;  // a name with a letter the text lacks need not be searched
+    for (const char c : text)
+        present.set(static_cast<unsigned char>(c));
     std::string mask(text);
     for (auto name = FunctionTable.rbegin(); name != FunctionTable.rend(); ++name) {
+        if (!std::all_of(name->begin(), name->end(),
+                         [&](char c) { return present[static_cast<unsigned char>(c)]; }))
+            continue;
         for (size_t at = mask.find(*name); at != std::string::npos;
              at = mask.find(*name, at + name->size())) {
             mask.replace(at, name->size(), name->size(), kMaskLetter);
@@ -30,10 +38,12 @@ std::string MaskFunctionNames(std::string_view text) {
     return mask;
 }
 
-// The first function, searching from the last table entry, whose name occurs in the call text.
-std::optional<int> FindFunction(std::string_view call) {
+// The first function, searching from the last table entry, whose name occurs in the call text. Only
+// the run of masked letters at the call's start needs searching: a name elsewhere in the call would
+// have been masked too, unless a name found before it, in the run, overlaps it.
+std::optional<int> FindFunction(std::string_view nameRun) {
     for (int number = static_cast<int>(FunctionTable.size()) - 1; number >= 0; --number) {
-        if (call.find(FunctionTable[number]) != std::string_view::npos)
+        if (nameRun.find(FunctionTable[number]) != std::string_view::npos)
             return number;
     }
     return std::nullopt;
@@ -44,26 +54,27 @@ bool IsSettled(std::string_view run) {
     return run.find('-', 1) == std::string_view::npos;
 }
 
-// FoldSigns applied `times` times over. A fold changes each maximal run of signs on its own, so
-// each run is folded until it settles or the count is used up.
-std::string FoldSignsRepeatedly(std::string_view text, int times) {
-    std::string result;
-    result.reserve(text.size());
+// Appends `text` with FoldSigns applied `times` times over. A fold changes each maximal run of
+// signs on its own, so each run is folded until it settles or the count is used up.
+void AppendFolded(std::string& out, std::string_view text, int times) {
+    if (times == 0) {
+        out += text;
+        return;
+    }
     for (size_t i = 0; i < text.size();) {
         size_t end = i;
         while (end < text.size() && IsSign(text[end]))
             ++end;
         if (end == i) {
-            result += text[i++];
+            out += text[i++];
             continue;
         }
         std::string run(text.substr(i, end - i));
         for (int n = 0; n < times && !IsSettled(run); ++n)
-            run = FoldSigns(run);
-        result += run;
+            run = FoldSigns(std::move(run));
+        out += run;
         i = end;
     }
-    return result;
 }
 
 // Each resolved call folds the signs of the whole text, which rewritten in full would make the
@@ -92,7 +103,8 @@ public:
             if (!length)
                 return Text();
             std::string call = TakeFront(*length);
-            const std::optional<int> number = FindFunction(call);
+            const std::optional<int> number =
+                FindFunction(std::string_view(call).substr(0, nameEnd - nameStart));
             if (!number) {
                 PushFront(std::move(call), folds_);
                 return Text();
@@ -151,14 +163,21 @@ private:
         return std::nullopt;
     }
 
+    // What is left of the first stretch after the calls (empty when there is none).
+    std::string_view FrontStretch() const {
+        if (right_.empty())
+            return {};
+        return std::string_view(right_.back().text).substr(right_.back().begin);
+    }
+
     // Removes `length` characters from the front of the text after the calls, folded as they owe.
     std::string TakeFront(size_t length) {
         std::string text;
         while (length > 0) {
             Stretch& front = right_.back();
             const size_t taken = std::min(length, front.text.size() - front.begin);
-            text += FoldSignsRepeatedly(std::string_view(front.text).substr(front.begin, taken),
-                                        folds_ - front.foldsDone);
+            AppendFolded(text, std::string_view(front.text).substr(front.begin, taken),
+                         folds_ - front.foldsDone);
             front.begin += taken;
             length -= taken;
             if (front.begin == front.text.size())
@@ -170,11 +189,8 @@ private:
     // Puts a call's value text in its place, joined to the text on both sides. A run of signs
     // before it is read as it stands now and, with the value's own sign, folds from here on.
     void Splice(std::string value) {
-        if (!right_.empty() &&
-            RightJoinNeedsStar(
-                std::string_view(right_.back().text).substr(right_.back().begin, 1))) {
+        if (RightJoinNeedsStar(FrontStretch()))
             value += '*';
-        }
         size_t signStart = leftEnd_;
         while (signStart > 0 && IsSign(original_[signStart - 1]))
             --signStart;
@@ -185,8 +201,9 @@ private:
             PushFront(std::move(value), folds_);
             return;
         }
-        std::string signs = FoldSignsRepeatedly(
-            std::string_view(original_).substr(signStart, leftEnd_ - signStart), folds_);
+        std::string signs;
+        AppendFolded(signs, std::string_view(original_).substr(signStart, leftEnd_ - signStart),
+                     folds_);
         if (value.starts_with('-')) {
             signs += '-';
             value.erase(value.begin());
@@ -197,11 +214,11 @@ private:
     }
 
     std::string Text() const {
-        std::string text =
-            FoldSignsRepeatedly(std::string_view(original_).substr(0, leftEnd_), folds_);
+        std::string text;
+        AppendFolded(text, std::string_view(original_).substr(0, leftEnd_), folds_);
         for (auto stretch = right_.rbegin(); stretch != right_.rend(); ++stretch) {
-            text += FoldSignsRepeatedly(std::string_view(stretch->text).substr(stretch->begin),
-                                        folds_ - stretch->foldsDone);
+            AppendFolded(text, std::string_view(stretch->text).substr(stretch->begin),
+                         folds_ - stretch->foldsDone);
         }
         return text;
     }

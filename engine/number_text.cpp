@@ -1,8 +1,10 @@
 #include "engine/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/decimal_digits.h"
 #include "engine/errors.h"
@@ -44,19 +46,24 @@ void AppendExponent(std::string& text, int exponent, int minimumDigits) {
 // d1, then the separator and the other digits when there are any, then the exponent.
 void AppendScientific(std::string& text, const DecimalDigits& number, char separator,
                       int minimumExponentDigits) {
-    text += number.digits[0];
-    if (number.digits.size() > 1) {
+    const std::string_view digits = number.Text();
+    text += digits[0];
+    if (digits.size() > 1) {
         text += separator;
-        text.append(number.digits, 1);
+        text += digits.substr(1);
     }
     AppendExponent(text, number.exponent - 1, minimumExponentDigits);
 }
 
-// The digit at a place counted from the first significant one, "0" beyond the digits there are.
-char DigitAt(const DecimalDigits& number, int place) {
-    if (place < 0 || place >= static_cast<int>(number.digits.size()))
-        return '0';
-    return number.digits[place];
+// The digits at places [from, from + count) counted from the first significant one, "0" for the
+// places before or beyond the digits there are.
+void AppendPlaces(std::string& text, std::string_view digits, int from, int count) {
+    const size_t start = text.size();
+    text.resize(start + count, '0');
+    const int first = std::max(from, 0);
+    const int last = std::min(from + count, static_cast<int>(digits.size()));
+    if (first < last)
+        digits.substr(first, last - first).copy(text.data() + start + (first - from), last - first);
 }
 
 // The integer digits ("0" when there are none), then the separator and `decimals` more places.
@@ -64,27 +71,106 @@ void AppendFixed(std::string& text, const DecimalDigits& number, int decimals, c
     if (number.exponent <= 0) {
         text += '0';
     } else {
-        for (int place = 0; place < number.exponent; ++place)
-            text += DigitAt(number, place);
+        AppendPlaces(text, number.Text(), 0, number.exponent);
     }
     if (decimals == 0)
         return;
     text += separator;
-    for (int place = number.exponent; place < number.exponent + decimals; ++place) {
-        text += DigitAt(number, place);
-    }
+    AppendPlaces(text, number.Text(), number.exponent, decimals);
 }
 
-// Scales the decimal digits by ten to `exponent` in extended precision, correctly rounded.
-long double ScaleDigits(const std::string& digits, long long exponent, std::string_view original) {
-    if (digits.empty())
+// 10^0 to 10^27, all exact in extended precision.
+constexpr auto kExactPowersOfTen = [] {
+    std::array<long double, 28> powers{};
+    powers[0] = 1;
+    for (size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// The parts of a number text of the accepted shape.
+struct NumberShape {
+    bool negative = false;
+    std::string_view whole;     // the digits before the separator
+    std::string_view fraction;  // the digits after it
+    int exponent = 0;
+};
+
+// The value of the digits scaled by ten to the exponent, correctly rounded; nullopt beyond the
+// range. A value too small for it becomes zero or a denormal value.
+std::optional<long double> Magnitude(const NumberShape& shape) {
+    constexpr size_t kDigitsInSignificand = 19;
+    const long long scale = shape.exponent - static_cast<long long>(shape.fraction.size());
+    uint64_t leading = 0;  // the first 19 significant digits
+    size_t significant = 0;
+    for (const std::string_view part : {shape.whole, shape.fraction}) {
+        for (const char digit : part) {
+            if (significant == 0 && digit == '0')
+                continue;
+            if (++significant <= kDigitsInSignificand)
+                leading = leading * 10 + (digit - '0');
+        }
+    }
+    if (significant == 0)
         return 0.0L;
-    const std::string text = digits + 'e' + std::to_string(exponent);
+    const auto scaleMagnitude = static_cast<size_t>(std::llabs(scale));
+    if (significant <= kDigitsInSignificand && scaleMagnitude < kExactPowersOfTen.size()) {
+        // Both operands are exact, so one multiplication or division rounds correctly.
+        const long double power = kExactPowersOfTen[scaleMagnitude];
+        return scale < 0 ? leading / power : leading * power;
+    }
+    const std::string text =
+        std::string(shape.whole) + std::string(shape.fraction) + 'e' + std::to_string(scale);
     const long double value = std::strtold(text.c_str(), nullptr);
-    // Underflow gives zero or a denormal value silently; only overflow fails.
     if (std::isinf(value))
-        throw FloatConversionError(original);
+        return std::nullopt;
     return value;
+}
+
+// Reads the accepted shape from left to right; nullopt for any other text.
+std::optional<NumberShape> ReadShape(std::string_view text, char separator) {
+    constexpr int kExponentLimit = 500;
+    size_t i = 0;
+    const auto at = [&](size_t index) { return index < text.size() ? text[index] : '\0'; };
+    const auto digitsFrom = [&](size_t from) {
+        size_t end = from;
+        while (IsDigit(at(end)))
+            ++end;
+        return text.substr(from, end - from);
+    };
+
+    NumberShape shape;
+    while (at(i) == ' ')
+        ++i;
+    shape.negative = at(i) == '-';
+    if (at(i) == '-' || at(i) == '+')
+        ++i;
+    shape.whole = digitsFrom(i);
+    i += shape.whole.size();
+    const bool hasSeparator = at(i) == separator;
+    if (hasSeparator) {
+        shape.fraction = digitsFrom(++i);
+        i += shape.fraction.size();
+    }
+    if (shape.whole.empty() && !hasSeparator)
+        return std::nullopt;
+
+    if (at(i) == 'E' || at(i) == 'e') {
+        ++i;
+        const bool negativeExponent = at(i) == '-';
+        if (at(i) == '-' || at(i) == '+')
+            ++i;
+        // Reading stops once the exponent reaches 500; a digit left over fails the text.
+        for (; IsDigit(at(i)) && shape.exponent < kExponentLimit; ++i)
+            shape.exponent = shape.exponent * 10 + (at(i) - '0');
+        if (negativeExponent)
+            shape.exponent = -shape.exponent;
+    }
+    while (at(i) == ' ')
+        ++i;
+    if (i != text.size())
+        return std::nullopt;
+    return shape;
 }
 
 }  // namespace
@@ -104,8 +190,7 @@ std::string FormatGeneral(long double value, int significantDigits, char separat
     if (UsesScientificForm(number, significantDigits)) {
         AppendScientific(text, number, separator, 0);
     } else {
-        const int fractionDigits =
-            std::max(0, static_cast<int>(number.digits.size()) - number.exponent);
+        const int fractionDigits = std::max(0, number.count - number.exponent);
         AppendFixed(text, number, fractionDigits, separator);
     }
     return text;
@@ -128,7 +213,6 @@ std::string FormatResult(long double value, int decimals, char separator) {
     if (value != 0 && UsesScientificForm(general, kGeneralDigits)) {
         if (value < 0)
             text += '-';
-        number.digits.resize(kExpansionDigits, '0');
         AppendScientific(text, number, separator, decimals <= 4 ? decimals : 0);
         return text;
     }
@@ -141,50 +225,13 @@ std::string FormatResult(long double value, int decimals, char separator) {
 }
 
 long double ParseNumber(std::string_view text, char separator) {
-    constexpr int kExponentLimit = 500;
-    size_t i = 0;
-    const auto at = [&](size_t index) { return index < text.size() ? text[index] : '\0'; };
-
-    while (at(i) == ' ')
-        ++i;
-    const bool negative = at(i) == '-';
-    if (at(i) == '-' || at(i) == '+')
-        ++i;
-
-    std::string digits;  // significant digits, leading zeros dropped
-    long long scale = 0;
-    bool mantissaRead = false;
-    for (; IsDigit(at(i)); ++i, mantissaRead = true) {
-        if (!digits.empty() || at(i) != '0')
-            digits += at(i);
-    }
-    if (at(i) == separator) {
-        mantissaRead = true;
-        for (++i; IsDigit(at(i)); ++i, --scale) {
-            if (!digits.empty() || at(i) != '0')
-                digits += at(i);
-        }
-    }
-    if (!mantissaRead)
+    const std::optional<NumberShape> shape = ReadShape(text, separator);
+    if (!shape)
         throw FloatConversionError(text);
-
-    if (at(i) == 'E' || at(i) == 'e') {
-        ++i;
-        const bool negativeExponent = at(i) == '-';
-        if (at(i) == '-' || at(i) == '+')
-            ++i;
-        int exponent = 0;
-        for (; IsDigit(at(i)) && exponent < kExponentLimit; ++i)
-            exponent = exponent * 10 + (at(i) - '0');
-        scale += negativeExponent ? -exponent : exponent;
-    }
-    while (at(i) == ' ')
-        ++i;
-    if (i != text.size())
+    const std::optional<long double> magnitude = Magnitude(*shape);
+    if (!magnitude)
         throw FloatConversionError(text);
-
-    const long double magnitude = ScaleDigits(digits, scale, text);
-    return negative ? -magnitude : magnitude;
+    return shape->negative ? -*magnitude : *magnitude;
 }
 
 int32_t ParseInteger(std::string_view text) {

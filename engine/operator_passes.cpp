@@ -1,5 +1,7 @@
 #include "engine/operator_passes.h"
 
+#include <algorithm>
+
 #include "engine/arithmetic.h"
 #include "engine/number_text.h"
 #include "engine/operands.h"
@@ -80,6 +82,15 @@ long double Arrangements(const Selection& s) {
     return Divide(Factorial(s.n), Factorial(s.n - s.r));
 }
 
+// Digits and separators after an optional sign: the usual group, a function's argument.
+bool IsPlainNumber(std::string_view text, char separator) {
+    if (text.starts_with('-') || text.starts_with('+'))
+        text.remove_prefix(1);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
+        return (c >= '0' && c <= '9') || c == separator;
+    });
+}
+
 }  // namespace
 
 std::string FactorialPass(std::string text, const EngineSettings& settings) {
@@ -149,6 +160,11 @@ std::string MultiplicationPass(std::string text, const EngineSettings& settings)
 }
 
 std::string ReduceOperators(std::string text, const EngineSettings& settings) {
+    if (IsPlainNumber(text, settings.decimalSeparator)) {
+        // No pass finds an operator, and the sum pass adds the one term to 0.
+        const long double value = ParseNumber(text, settings.decimalSeparator);
+        return FormatResult(value, settings.decimals, settings.decimalSeparator);
+    }
     using Pass = std::string (*)(std::string, const EngineSettings&);
     static constexpr Pass kPasses[] = {FactorialPass, PermutationPass,    CombinationPass,
                                        SquarePass,    ScientificPass,     PowerPass,

@@ -42,7 +42,9 @@ public:
 
     // Folds every "--" of the text into "+".
     void FoldDoubleMinus() {
-        left_ = ReplaceAll(left_, "--", "+");
+        if (left_.find("--") == std::string::npos && right_.find("--") == std::string::npos)
+            return;
+        left_ = ReplaceAll(std::move(left_), "--", "+");
         const std::string right = ReplaceAll(RightText(), "--", "+");
         right_.assign(right.rbegin(), right.rend());
         closers_.clear();
@@ -79,6 +81,8 @@ private:
 }  // namespace
 
 std::string ResolveParentheses(std::string text, const EngineSettings& settings) {
+    if (text.find('(') == std::string::npos)
+        return text;
     GroupScan scan(std::move(text));
     // The first group is reduced as it was typed; the fold after its splice then covers the whole
     // text, and every later fold only the place where a result was spliced in.

@@ -49,7 +49,7 @@ private:
 }  // namespace
 
 std::string SumPass(std::string text, const EngineSettings& settings) {
-    std::string t = FoldSigns(text);
+    std::string t = FoldSigns(std::move(text));
     if (t.empty() || (t[0] != '+' && t[0] != '-'))
         t.insert(t.begin(), '+');
 

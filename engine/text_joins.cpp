@@ -8,13 +8,14 @@ constexpr std::string_view kKeptAfterValue = "+-/*)\xB2!^";
 
 }  // namespace
 
-std::string ReplaceAll(std::string_view text, std::string_view pattern,
-                       std::string_view replacement) {
+std::string ReplaceAll(std::string text, std::string_view pattern, std::string_view replacement) {
+    size_t at = text.find(pattern);
+    if (at == std::string::npos)
+        return text;
     std::string result;
     result.reserve(text.size());
     size_t from = 0;
-    for (size_t at = text.find(pattern); at != std::string_view::npos;
-         at = text.find(pattern, from)) {
+    for (; at != std::string::npos; at = text.find(pattern, from)) {
         result.append(text, from, at - from);
         result += replacement;
         from = at + pattern.size();
@@ -23,8 +24,8 @@ std::string ReplaceAll(std::string_view text, std::string_view pattern,
     return result;
 }
 
-std::string FoldSigns(std::string_view text) {
-    return ReplaceAll(ReplaceAll(text, "+-", "-"), "--", "+");
+std::string FoldSigns(std::string text) {
+    return ReplaceAll(ReplaceAll(std::move(text), "+-", "-"), "--", "+");
 }
 
 bool LeftJoinNeedsStar(std::string_view left) {

@@ -9,11 +9,10 @@ namespace numora {
 
 // Replaces every occurrence of pattern (not empty), scanning from left to right without
 // re-examining what was written.
-std::string ReplaceAll(std::string_view text, std::string_view pattern,
-                       std::string_view replacement);
+std::string ReplaceAll(std::string text, std::string_view pattern, std::string_view replacement);
 
 // Every "+-" becomes "-", then every "--" becomes "+": '---' gives '+-'.
-std::string FoldSigns(std::string_view text);
+std::string FoldSigns(std::string text);
 
 // Whether a value spliced after `left` needs a "*" in front: left is not empty and does not end
 // with an operator, "(", "²" or "!".
