@@ -25,3 +25,7 @@ NUMORA_BUILD_PACKAGES=(
     qt6-base-dev libgl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+
+# What the test script's sanitizer and fuzzing stage needs besides: clang with its sanitizer and
+# libFuzzer runtimes, and llvm-symbolizer for readable reports.
+NUMORA_CHECK_PACKAGES=(clang libclang-rt-14-dev llvm)

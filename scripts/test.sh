@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test. Then builds the libraries that
+# need no Qt once more with clang under AddressSanitizer and UndefinedBehaviorSanitizer, runs their
+# tests (with each fuzz target over its seed corpus) and fuzzes every target for a while. Any
+# failure, sanitizer report or fuzz finding ends the run with a non-zero exit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/install-deps.sh
-install_deps "${NUMORA_BUILD_PACKAGES[@]}"
+install_deps "${NUMORA_BUILD_PACKAGES[@]}" "${NUMORA_CHECK_PACKAGES[@]}"
 
 cmake -S . -B build -G Ninja
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
+
+stage_start=$SECONDS
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DNUMORA_WITH_QT=OFF \
+    -DNUMORA_SANITIZE=ON -DNUMORA_BUILD_FUZZ=ON -DNUMORA_BUILD_BENCH=OFF
+cmake --build build-sanitize
+ctest --test-dir build-sanitize --output-on-failure
+fuzz/run-targets.sh build-sanitize 30
+echo "Sanitizers and fuzzing: $((SECONDS - stage_start)) s"
