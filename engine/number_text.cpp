@@ -12,7 +12,7 @@
 namespace numora {
 namespace {
 
-constexpr int kExpansionDigits = 18;
+constexpr int kExpansionDigits = DecimalDigits::kCapacity;
 constexpr int kGeneralDigits = 15;            // of FormatNumber
 constexpr int kFixedFormLowestExponent = -3;  // 0.0001 = 0.1 × 10^-3
 

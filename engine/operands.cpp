@@ -6,15 +6,15 @@ namespace {
 constexpr std::string_view kOperators = "^/*+-";
 
 bool IsExponentSign(std::string_view part, size_t at) {
-    return part[at] == '-' && at > 0 && (part[at - 1] == 'e' || part[at - 1] == 'E');
+    return part[at] == '-' && at > 0 && IsExponentLetter(part[at - 1]);
 }
 
 // The sign pairs "+-", "*-", "--", "/-", "^-", "!-", "e-", "E-", "c-", "C-", "p-", "P-" are found
 // pattern by pattern in that order, each from left to right without overlapping its own matches,
-// and the "-" of every match is exempt; an exempt "-" cannot start a later pattern. Within a run of
-// "-" that leaves every second "-" exempt: counted from the run's first "-" when a "+" or "*"
-// before the run exempts it, else from the one after it. The run's first "-" is exempt when any
-// pair's first character stands before it.
+// and the "-" of every match is exempt; an exempt "-" cannot start a later pattern. So the run's
+// first "-" is exempt when a pair's first character stands before it, and within the run "--"
+// exempts every second "-": the 3rd, 5th, ... when "+-" or "*-" took the first one before "--"
+// was searched, else the 2nd, 4th, ....
 bool IsSignPairMinus(std::string_view part, size_t at) {
     size_t runStart = at;
     while (runStart > 0 && part[runStart - 1] == '-')
@@ -23,8 +23,8 @@ bool IsSignPairMinus(std::string_view part, size_t at) {
     if (at == runStart)
         return before != '\0' &&
                std::string_view("+*/^!eEcCpP").find(before) != std::string_view::npos;
-    const bool firstExemptFirst = before == '+' || before == '*';
-    return ((at - runStart) % 2 == 0) == firstExemptFirst;
+    const bool firstTakenEarlier = before == '+' || before == '*';
+    return ((at - runStart) % 2 == 0) == firstTakenEarlier;
 }
 
 bool IsBoundary(std::string_view part, size_t at, SignPairs signPairs) {

@@ -5,6 +5,11 @@
 
 namespace numora {
 
+// "e" or "E": a "-" after it is an exponent sign, which belongs to the number text in front of it.
+inline bool IsExponentLetter(char c) {
+    return c == 'e' || c == 'E';
+}
+
 // The square and power passes let a "-" that follows a sign pair belong to their left operand.
 enum class SignPairs { Ignored, Exempt };
 

@@ -1,17 +1,12 @@
 // The last operator pass: addition and subtraction.
-#include <algorithm>
-
 #include "engine/arithmetic.h"
 #include "engine/number_text.h"
+#include "engine/operands.h"
 #include "engine/operator_passes.h"
 #include "engine/text_joins.h"
 
 namespace numora {
 namespace {
-
-bool IsExponentLetter(char c) {
-    return c == 'e' || c == 'E';
-}
 
 // The text that the "+"-led tails leave behind: each tail keeps its term and hands back the rest,
 // from its first "-" that is no exponent sign on, to the front of this text. It is kept reversed,

@@ -124,6 +124,12 @@ TEST(ParseNumber, ReadsTheAcceptedShape) {
         {"1e-4950", 1e-4950L},  // denormal, read without error
         {"1e-499", 1e-499L},
         {"-0", 0},
+        // Correctly rounded, whether the digits fit the significand or not.
+        {"1234567890123456789", 1234567890123456789.0L},
+        {"12345678901234567891", 12345678901234567891.0L},
+        {"0.1234567890123456789012", 0.1234567890123456789012L},
+        {"1e27", 1e27L},
+        {"3e-28", 3e-28L},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Read(c.text), c.value) << c.text;
