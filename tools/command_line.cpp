@@ -78,6 +78,7 @@ Options (they come before the expressions):
   --ans NUMBER    the answer before the first expression (default 0)
   --              ends the options, so that an expression may begin with "-"
   --help          shows this text
+An option's value may also follow it after "=", as in --decimals=4.
 
 Output: exactly one line on standard output for each expression:
   - the result as the calculator's history shows it (15 significant digits),
