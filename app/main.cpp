@@ -6,8 +6,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Numora"));
-    numora::Tfrmnumora frmnumora;
+    QApplication::setApplicationVersion(QStringLiteral(NUMORA_VERSION));
+    numora::Tfrmnumora frmnumora(numora::DataFilesFor(QCoreApplication::applicationFilePath()));
     frmnumora.show();
     return QApplication::exec();
 }

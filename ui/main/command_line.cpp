@@ -49,6 +49,7 @@ void Tfrmnumora::sbclearClick() {
 void Tfrmnumora::sbclearallClick() {
     edtcommand->clear();
     history_->Clear();
+    SaveHistory();
 }
 
 // With no text on the clipboard nothing is written back, so whatever else it holds survives.
@@ -98,6 +99,7 @@ void Tfrmnumora::Delete1Click() {
 void Tfrmnumora::edtcommandChange() {
     lbdisplay->viewport()->update();
     ScrollHistoryToEnd();
+    activateWindow();  // the catalog's Add brings the calculator to the front
     edtcommand->setFocus();
     SavedCaret = SelectionOf(*edtcommand).start;
 }

@@ -40,6 +40,7 @@ void Tfrmnumora::sbenterClick() {
             history_->AppendPair(
                 FromCp1252(evaluation.expression),
                 QStringLiteral("   ") + FromCp1252(FormatNumber(evaluation.value, separator)));
+            SaveHistory();
             edtcommand->end(false);
             edtcommand->selectAll();
             edtcommand->setFocus();

@@ -9,6 +9,7 @@
 
 #include "engine/engine_settings.h"
 #include "engine/number_text.h"
+#include "settings/settings_file.h"
 #include "ui/main/clipboard_text.h"
 #include "ui/main/code_page_text.h"
 #include "ui/main/history_delegate.h"
@@ -35,10 +36,11 @@ constexpr int kWindowPointSize = 9;
 
 }  // namespace
 
-Tfrmnumora::Tfrmnumora(QWidget* parent)
+Tfrmnumora::Tfrmnumora(DataFiles files, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint) {
+                              Qt::WindowCloseButtonHint),
+      files_(std::move(files)) {
     InitResources();
     setObjectName(QStringLiteral("frmnumora"));
     setWindowTitle(QStringLiteral("Numora | Vantemor"));
@@ -68,13 +70,10 @@ void Tfrmnumora::FormCreate() {
     SetCommandMenuState(InitialCommandMenuState(ClipboardHasText()));
     SetHistoryMenuState(HistoryMenuState{});
 
-    // The settings and the saved history are read here; until then the defaults apply.
-    ApplySettings(CalculatorSettings, Qt::black);
+    CreateMissingSettingsFile();
+    LoadHistory();
+    ReadSettingsFile(kAngleDefaultAtStartUp);
     ShowAnswer();
-}
-
-void Tfrmnumora::FormDestroy() {
-    // The history is saved here.
 }
 
 void Tfrmnumora::ApplySettings(const numora::CalculatorSettings& settings,
@@ -225,22 +224,6 @@ Tfrmnumora::Handler Tfrmnumora::HandlerFor(std::string_view name) {
     };
     const auto found = handlers.find(name);
     return found == handlers.end() ? nullptr : found->second;
-}
-
-void Tfrmnumora::sbcatalogClick() {
-    // Opens a new catalog window.
-}
-
-void Tfrmnumora::sbconfigClick() {
-    // Shows the options dialog, then re-reads the settings.
-}
-
-void Tfrmnumora::sbaboutClick() {
-    // Shows the about box.
-}
-
-void Tfrmnumora::sbtextClick() {
-    // Writes the history text and opens it in the text editor.
 }
 
 }  // namespace numora

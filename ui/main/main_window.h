@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "settings/calculator_settings.h"
+#include "ui/main/data_files.h"
 
 class QAction;
 class QColor;
@@ -29,7 +30,8 @@ class Tfrmnumora : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Tfrmnumora(QWidget* parent = nullptr);
+    // The window reads and writes its settings and history in files.
+    explicit Tfrmnumora(DataFiles files, QWidget* parent = nullptr);
     ~Tfrmnumora() override;
 
     // Takes the settings into use: the angle mode, the command line's font size and colour, the
@@ -71,6 +73,14 @@ private:
 
     void FormCreate();
     void FormDestroy();
+
+    // Files.
+    void CreateMissingSettingsFile();
+    void ReadSettingsFile(std::string_view angleDefault);
+    QColor CommandLineColor(const std::string& colorText);
+    void LoadHistory();
+    bool SaveHistory();
+    bool SaveHistoryText();
 
     void BuildPad();
     void BuildBevel();
@@ -125,6 +135,7 @@ private:
     bool RunShortcut(const QKeyEvent& key, const QList<QAction*>& items,
                      void (Tfrmnumora::*refresh)());
 
+    DataFiles files_;
     HistoryModel* history_ = nullptr;
     HistoryDelegate* historyDelegate_ = nullptr;
     std::array<QLabel*, 3> panels_{};

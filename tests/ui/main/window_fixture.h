@@ -1,4 +1,5 @@
-// A shown, active main window with its message boxes captured and an empty clipboard at start.
+// A shown, active main window with its message boxes captured, an empty clipboard at start and its
+// files in a folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,8 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -37,10 +40,23 @@ protected:
         previousSink_ = SetMessageSink([this](MessageKind kind, const QString& text) {
             messages.push_back({kind, text});
         });
-        window = std::make_unique<Tfrmnumora>();
+        OpenWindow();
+    }
+
+    // Opens the window anew on the files of the folder, as a restart of the program would.
+    void OpenWindow() {
+        window.reset();
+        window = std::make_unique<Tfrmnumora>(Files());
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    std::string FilePath(const char* name) const {
+        return QDir(folder.path()).filePath(QLatin1String(name)).toStdString();
+    }
+    DataFiles Files() const {
+        return {FilePath("numora.ini"), FilePath("numora.dat"), FilePath("history.txt")};
     }
 
     void TearDown() override {
@@ -84,6 +100,7 @@ protected:
     static QString Clipboard() { return QApplication::clipboard()->text(); }
     static void SetClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
 
+    QTemporaryDir folder;
     std::unique_ptr<Tfrmnumora> window;
     std::vector<ShownMessage> messages;
 

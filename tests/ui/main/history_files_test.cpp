@@ -1,0 +1,99 @@
+// The history kept across runs: saved as it changes and at the end, restored at start-up, and
+// written as text for the Text button.
+#include <QFile>
+#include <fstream>
+#include <iterator>
+
+#include "settings/history_files.h"
+#include "tests/ui/main/window_fixture.h"
+#include "ui/main/url_opener.h"
+
+namespace numora {
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class HistoryFilesTest : public WindowTest {
+protected:
+    void Evaluate(const char* expression) {
+        SetLine(QString::fromUtf8(expression), 0);
+        Press("sbenter");
+    }
+};
+
+TEST_F(HistoryFilesTest, TheHistoryComesBackAfterARestartAndIsWrittenAsText) {
+    Evaluate("1+1");
+    Evaluate("2*3");
+    Evaluate("3\u00B2");
+    OpenWindow();
+    const QStringList lines{"1+1", "   2", "2*3", "   6", "3\u00B2", "   9"};
+    EXPECT_EQ(window->HistoryLines(), lines);
+    EXPECT_EQ(FileBytes(FilePath("history.txt")),
+              "1+1\r\n   2\r\n2*3\r\n   6\r\n3\u00B2\r\n   9\r\n");
+    EXPECT_TRUE(messages.empty());
+}
+
+// A program that is killed keeps what it had evaluated, and Clear all is kept too.
+TEST_F(HistoryFilesTest, EveryChangeOfTheHistoryIsSavedAtOnce) {
+    Evaluate("2+3");
+    EXPECT_EQ(LoadHistoryFile(FilePath("numora.dat")).lines,
+              (std::vector<std::string>{"2+3", "   5"}));
+    Press("sbclearall");
+    EXPECT_TRUE(LoadHistoryFile(FilePath("numora.dat")).lines.empty());
+}
+
+TEST_F(HistoryFilesTest, AnUnreadableHistoryIsKeptAsideAndNamedInTheError) {
+    window.reset();
+    std::ofstream(FilePath("numora.dat"), std::ios::binary) << "not a history";
+    std::ofstream(FilePath("numora.dat.bad"), std::ios::binary) << "an earlier backup";
+    messages.clear();
+    OpenWindow();
+
+    const std::string backup = FilePath("numora.dat.bad2");
+    EXPECT_EQ(messages, std::vector<ShownMessage>(
+                            {{MessageKind::Error,
+                              QString::fromStdString("Invalid stream format.\n\nThe history file "
+                                                     "was kept as " +
+                                                     backup + ".")}}));
+    EXPECT_EQ(FileBytes(backup), "not a history");
+    EXPECT_EQ(FileBytes(FilePath("numora.dat.bad")), "an earlier backup");
+    EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");  // start-up went on
+
+    Evaluate("1+1");  // the list may now replace the bad file
+    EXPECT_EQ(LoadHistoryFile(FilePath("numora.dat")).lines,
+              (std::vector<std::string>{"1+1", "   2"}));
+}
+
+TEST_F(HistoryFilesTest, TheTextButtonWritesTheTextAndOpensIt) {
+    std::vector<QUrl> opened;
+    const UrlOpener previous = SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
+    Press("sbtext");
+    EXPECT_EQ(FileBytes(FilePath("history.txt")), "");
+    Evaluate("4/2");
+    Press("sbtext");
+    SetUrlOpener(previous);
+
+    EXPECT_EQ(FileBytes(FilePath("history.txt")), "4/2\r\n   2\r\n");
+    EXPECT_EQ(opened, std::vector<QUrl>(
+                          2, QUrl::fromLocalFile(QString::fromStdString(FilePath("history.txt")))));
+}
+
+TEST_F(HistoryFilesTest, TheTextButtonReportsAFileItCannotCreate) {
+    window.reset();
+    DataFiles files = Files();
+    files.historyText = folder.path().toStdString();  // a folder, not a file
+    window = std::make_unique<Tfrmnumora>(files);
+    std::vector<QUrl> opened;
+    const UrlOpener previous = SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
+    Press("sbtext");
+    SetUrlOpener(previous);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Cannot create file \"")));
+    EXPECT_TRUE(opened.empty());
+}
+
+}  // namespace
+}  // namespace numora

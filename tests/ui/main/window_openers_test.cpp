@@ -1,0 +1,98 @@
+// The windows the calculator opens: the options dialog with the re-read after it, the about box
+// and the catalog.
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+
+#include "settings/ini_file.h"
+#include "tests/ui/main/window_fixture.h"
+#include "ui/catalog/catalog_window.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/options_dialog.h"
+
+namespace numora {
+namespace {
+
+class WindowOpenersTest : public WindowTest {
+protected:
+    // Runs act on the modal dialog as soon as the button's handler shows it.
+    void PressWithDialog(const QString& button, std::function<void(QWidget& dialog)> act) {
+        bool acted = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+            acted = true;
+        });
+        Press(button);
+        EXPECT_TRUE(acted);
+    }
+    static void Click(QWidget& dialog, const char* name) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
+    }
+    void WriteSettings(const std::string& text) {
+        std::ofstream(FilePath("numora.ini"), std::ios::binary) << text;
+    }
+    int LineHeight() const { return List().visualRect(List().model()->index(0, 0)).height(); }
+};
+
+TEST_F(WindowOpenersTest, OkOnRadianTakesEffectAtOnce) {
+    PressWithDialog("sbconfig", [](QWidget& dialog) {
+        dialog.findChild<QRadioButton*>(QStringLiteral("rbrad"))->setChecked(true);
+        dialog.findChild<QComboBox*>(QStringLiteral("cbrfs"))->setCurrentIndex(2);  // 11
+        dialog.findChild<QComboBox*>(QStringLiteral("cbefs"))->setCurrentIndex(6);  // 14
+        Click(dialog, "bbOk");
+    });
+    EXPECT_FALSE(window->DegreeMode);
+    EXPECT_EQ(window->PanelText(0), "Angle: Radian");
+    EXPECT_EQ(Line().font().pointSize(), 14);
+    SetLine("sin(pi/2)", 0);
+    Press("sbenter");
+    EXPECT_EQ(window->HistoryLines().at(1), "   1");
+    EXPECT_EQ(LineHeight(), 16);
+}
+
+// Cancel writes nothing, but whatever the file holds by then is read and applied.
+TEST_F(WindowOpenersTest, CancelReadsTheFileAsItStands) {
+    WriteSettings("[Options]\nDecimals=40\n[Result Font]\nSize=9\n");
+    PressWithDialog("sbconfig", [](QWidget& dialog) { Click(dialog, "bbCancel"); });
+    EXPECT_EQ(window->PanelText(0), "Angle: Deg");  // a missing angle reads "Deg" here
+    EXPECT_TRUE(window->DegreeMode);                // which leaves the mode as it was
+    EXPECT_EQ(window->PanelText(1), "Decimal presicion: 40");
+    EXPECT_EQ(ReadIniFile(FilePath("numora.ini")),
+              "[Options]\nDecimals=40\n[Result Font]\nSize=9\n");
+
+    // OK then writes the empty digits list as an empty value, which reads as 10.
+    PressWithDialog("sbconfig", [](QWidget& dialog) { Click(dialog, "bbOk"); });
+    EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
+    EXPECT_EQ(window->PanelText(0), "Angle: Degree");  // the dialog reads a missing angle so
+}
+
+TEST_F(WindowOpenersTest, TheAboutBoxOpensModallyAndCloses) {
+    PressWithDialog("sbabout", [](QWidget& dialog) {
+        EXPECT_NE(qobject_cast<Tfrmabout*>(&dialog), nullptr);
+        Click(dialog, "bbOk");
+    });
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(WindowOpenersTest, EachCatalogPressOpensAnotherIndependentWindow) {
+    Press("sbcatalog");
+    Press("sbcatalog");
+    QList<Tfrmcatalog*> catalogs;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* catalog = qobject_cast<Tfrmcatalog*>(widget))
+            catalogs.push_back(catalog);
+    }
+    ASSERT_EQ(catalogs.size(), 2);
+    EXPECT_TRUE(catalogs[0]->isVisible() && catalogs[1]->isVisible());
+    EXPECT_EQ(catalogs[0]->parentWidget(), nullptr);
+    for (Tfrmcatalog* catalog : catalogs)
+        catalog->close();
+}
+
+}  // namespace
+}  // namespace numora

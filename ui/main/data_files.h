@@ -1,0 +1,20 @@
+// Where the calculator keeps its settings, its history and the history's text copy.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace numora {
+
+struct DataFiles {
+    std::string settings;     // numora.ini
+    std::string history;      // numora.dat
+    std::string historyText;  // history.txt, relative names resolved in the working directory
+};
+
+// The settings and history files beside the executable, named like it; when that folder cannot be
+// written (a system-wide install), in the user's configuration folder instead. The history text
+// is "history.txt" in the working directory.
+DataFiles DataFilesFor(const QString& executablePath);
+
+}  // namespace numora

@@ -1,0 +1,115 @@
+// The window's files: settings read at start-up and after the options dialog, the history loaded
+// at start-up and saved whenever it changes, and the history text.
+#include <QFileInfo>
+#include <QUrl>
+
+#include "engine/errors.h"
+#include "settings/backup_file.h"
+#include "settings/color_text.h"
+#include "settings/errors.h"
+#include "settings/history_files.h"
+#include "settings/palette.h"
+#include "settings/settings_file.h"
+#include "ui/main/code_page_text.h"
+#include "ui/main/main_window.h"
+#include "ui/main/message_box.h"
+#include "ui/main/url_opener.h"
+
+namespace numora {
+namespace {
+
+std::vector<std::string> Cp1252Lines(const QStringList& lines) {
+    std::vector<std::string> converted;
+    converted.reserve(lines.size());
+    for (const QString& line : lines)
+        converted.push_back(ToCp1252(line));
+    return converted;
+}
+
+QString ErrorText(const std::exception& error) {
+    return FromCp1252(error.what());
+}
+
+}  // namespace
+
+void Tfrmnumora::CreateMissingSettingsFile() {
+    try {
+        WriteDefaultSettingsIfMissing(files_.settings);
+    } catch (const FileError& error) {
+        ShowStandardError(this, ErrorText(error));
+    }
+}
+
+void Tfrmnumora::ReadSettingsFile(std::string_view angleDefault) {
+    const numora::CalculatorSettings settings =
+        ReadCalculatorSettings(files_.settings, angleDefault);
+    ApplySettings(settings, CommandLineColor(settings.expressionFontColor));
+}
+
+// A colour text that names no colour is reported, and the command line is written in black.
+QColor Tfrmnumora::CommandLineColor(const std::string& colorText) {
+    try {
+        const Rgb rgb = RgbOf(ColorValueOf(colorText));
+        return QColor(rgb.red, rgb.green, rgb.blue);
+    } catch (const ConversionError& error) {
+        ShowStandardError(this, ErrorText(error));
+        return Qt::black;
+    }
+}
+
+// An unreadable history file is copied aside before a later save may overwrite it.
+void Tfrmnumora::LoadHistory() {
+    const HistoryReadResult read = LoadHistoryFile(files_.history);
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(read.lines.size()));
+    for (const std::string& line : read.lines)
+        lines.push_back(FromCp1252(line));
+    SetHistoryLines(std::move(lines));
+    if (read.error.empty())
+        return;
+
+    QString message = FromCp1252(read.error);
+    try {
+        const std::string backup = BackUpUnreadableFile(files_.history);
+        message += QStringLiteral(".\n\nThe history file was kept as %1")
+                       .arg(QString::fromStdString(backup));
+    } catch (const FileError& error) {
+        message += QStringLiteral(".\n\n") + ErrorText(error);
+    }
+    ShowStandardError(this, message);
+}
+
+bool Tfrmnumora::SaveHistory() {
+    try {
+        SaveHistoryFile(files_.history, Cp1252Lines(HistoryLines()),
+                        ItemHeightFor(CalculatorSettings.resultFontSize));
+        return true;
+    } catch (const FileError& error) {
+        ShowStandardError(this, ErrorText(error));
+        return false;
+    }
+}
+
+bool Tfrmnumora::SaveHistoryText() {
+    try {
+        numora::SaveHistoryText(files_.historyText, Cp1252Lines(HistoryLines()));
+        return true;
+    } catch (const FileError& error) {
+        ShowStandardError(this, ErrorText(error));
+        return false;
+    }
+}
+
+void Tfrmnumora::FormDestroy() {
+    if (SaveHistory())
+        SaveHistoryText();
+}
+
+void Tfrmnumora::sbtextClick() {
+    if (!SaveHistoryText())
+        return;
+    const QString path = QFileInfo(QString::fromStdString(files_.historyText)).absoluteFilePath();
+    OpenUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace numora
