@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/errors.h"
-#include "settings/errors.h"
 #include "settings/integer_text.h"
 #include "settings/palette.h"
 #include "settings/same_name.h"
@@ -38,7 +37,7 @@ uint32_t ColorValueOf(std::string_view text) {
     if (const std::optional<int32_t> value = ReadIntegerText(text)) {
         return static_cast<uint32_t>(*value);
     }
-    throw ConversionError(NotAnIntegerText(text));
+    throw IntegerConversionError(text);
 }
 
 }  // namespace numora

@@ -6,10 +6,6 @@ std::string UnableToWriteText(std::string_view path) {
     return "Unable to write to " + std::string(path);
 }
 
-std::string NotAnIntegerText(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
-}
-
 std::string CannotCreateFileText(std::string_view path, std::string_view reason) {
     return "Cannot create file \"" + std::string(path) + "\". " + std::string(reason);
 }

@@ -16,8 +16,6 @@ public:
 // Settings file.
 std::string UnableToWriteText(std::string_view path);
 
-// Colour text that is neither a colour identifier nor an integer (raised as a ConversionError).
-std::string NotAnIntegerText(std::string_view text);
 
 // Files written or read whole; reason is the system's explanation (strerror).
 std::string CannotCreateFileText(std::string_view path, std::string_view reason);
