@@ -46,6 +46,9 @@ void Tfrmnumora::BuildPad() {
             button->setText(QString::fromUtf8(spec.face));
         }
         button->setToolTip(QString::fromUtf8(spec.toolTip));
+        const AccessibleText accessible = PadButtonAccessibleText(spec.name);
+        button->setAccessibleName(QString::fromUtf8(accessible.name));
+        button->setAccessibleDescription(QString::fromUtf8(accessible.description));
 
         if (*spec.token != '\0') {
             connect(button, &QToolButton::clicked, this,

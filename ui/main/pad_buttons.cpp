@@ -65,10 +65,91 @@ constexpr std::array kPadButtons = {
     PadButton{"sbexit", 380, 328, 60, "E&xit", "", kWindowFont, "", 0, ""},
 };
 
+struct NamedAccessibleText {
+    const char* button;
+    AccessibleText text;
+};
+
+// The accessible texts of kPadButtons, in the same order.
+constexpr std::array kPadAccessibleTexts = {
+    NamedAccessibleText{"sbpi", {"Pi", "Inserts the constant pi"}},
+    NamedAccessibleText{"sbpleft", {"Open parenthesis", "Inserts an opening parenthesis"}},
+    NamedAccessibleText{"sbpright", {"Close parenthesis", "Inserts a closing parenthesis"}},
+    NamedAccessibleText{"sbpower", {"Power", "Inserts the power operator ^"}},
+    NamedAccessibleText{"sbdiv", {"Divide", "Inserts the division operator /"}},
+    NamedAccessibleText{"sbback",
+                        {"Back", "Deletes the selection, or the character before the caret"}},
+    NamedAccessibleText{"sbup", {"Previous line", "Selects the previous line of the history"}},
+    NamedAccessibleText{"sbclear",
+                        {"Clear",
+                         "Clears the command line from the caret on, or all of it when "
+                         "the caret is at its end"}},
+    NamedAccessibleText{"sbclearall", {"Clear all", "Empties the command line and the history"}},
+    NamedAccessibleText{
+        "sbcatalog", {"Catalog", "Opens the catalog of functions, unit conversions and constants"}},
+
+    NamedAccessibleText{"sblog", {"Logarithm", "Inserts the base-10 logarithm log()"}},
+    NamedAccessibleText{"sbseven", {"7", "Inserts the digit 7"}},
+    NamedAccessibleText{"sbeight", {"8", "Inserts the digit 8"}},
+    NamedAccessibleText{"sbnine", {"9", "Inserts the digit 9"}},
+    NamedAccessibleText{"sbmul", {"Multiply", "Inserts the multiplication operator *"}},
+    NamedAccessibleText{"sbleft", {"Left", "Moves the caret one character to the left"}},
+    NamedAccessibleText{"sbadd",
+                        {"Add", "Inserts the selected history line into the command line"}},
+    NamedAccessibleText{"sbright", {"Right", "Moves the caret one character to the right"}},
+    NamedAccessibleText{
+        "sbtext", {"Text", "Saves the history as history.txt and opens it in the text editor"}},
+
+    NamedAccessibleText{"sbln", {"Natural logarithm", "Inserts the natural logarithm ln()"}},
+    NamedAccessibleText{"sbfour", {"4", "Inserts the digit 4"}},
+    NamedAccessibleText{"sbfive", {"5", "Inserts the digit 5"}},
+    NamedAccessibleText{"sbsix", {"6", "Inserts the digit 6"}},
+    NamedAccessibleText{"sbres", {"Minus", "Inserts the subtraction operator -"}},
+    NamedAccessibleText{"SpeedButton1",
+                        {"Copy",
+                         "Copies the command line's selection, or the selected history "
+                         "line when the history has the focus"}},
+    NamedAccessibleText{"sbdown", {"Next line", "Selects the next line of the history"}},
+    NamedAccessibleText{"sbpaste",
+                        {"Paste", "Inserts the clipboard's text without its surrounding blanks"}},
+
+    NamedAccessibleText{"sbee", {"Exponent", "Inserts E, the exponent of scientific notation"}},
+    NamedAccessibleText{"sbone", {"1", "Inserts the digit 1"}},
+    NamedAccessibleText{"sbtwo", {"2", "Inserts the digit 2"}},
+    NamedAccessibleText{"sbtree", {"3", "Inserts the digit 3"}},
+    NamedAccessibleText{"sbsum", {"Plus", "Inserts the addition operator +"}},
+    NamedAccessibleText{"sbsin", {"Sine", "Inserts the sine function sin()"}},
+    NamedAccessibleText{"sbcos", {"Cosine", "Inserts the cosine function cos()"}},
+    NamedAccessibleText{"sbtan", {"Tangent", "Inserts the tangent function tan()"}},
+    NamedAccessibleText{"sbabout", {"Help", "Shows the about box"}},
+
+    NamedAccessibleText{"sbfactorial", {"Factorial", "Inserts the factorial operator !"}},
+    NamedAccessibleText{"sbzero", {"0", "Inserts the digit 0"}},
+    NamedAccessibleText{"sbdot", {"Decimal point", "Inserts the decimal point"}},
+    NamedAccessibleText{"sbans", {"Answer", "Inserts ans, the last result"}},
+    NamedAccessibleText{
+        "sbenter", {"Enter", "Evaluates the expression and adds it and its result to the history"}},
+    NamedAccessibleText{"sbsqrt", {"Square root", "Inserts the square root function sqrt()"}},
+    NamedAccessibleText{"sbsqr", {"Square", "Inserts the square sign \u00B2"}},
+    NamedAccessibleText{"sbconfig",
+                        {"Options", "Opens the options: angle unit, decimals and font sizes"}},
+    NamedAccessibleText{"sbexit", {"Exit", "Saves the history and ends the calculator"}},
+};
+static_assert(kPadAccessibleTexts.size() == kPadButtons.size());
+
 }  // namespace
 
 std::span<const PadButton> PadButtons() {
     return kPadButtons;
+}
+
+AccessibleText PadButtonAccessibleText(std::string_view button) {
+    for (const NamedAccessibleText& entry : kPadAccessibleTexts) {
+        if (entry.button == button) {
+            return entry.text;
+        }
+    }
+    return {"", ""};
 }
 
 }  // namespace numora

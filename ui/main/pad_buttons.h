@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 namespace numora {
 
@@ -28,5 +29,16 @@ struct PadButton {
 
 // In rows from top to bottom, each from left to right.
 std::span<const PadButton> PadButtons();
+
+// What assistive technology tells of a button: a name (the picture buttons have no caption, and
+// captions such as "x" or "EE" say little when read out) and what a press does.
+struct AccessibleText {
+    const char* name;
+    const char* description;
+};
+
+// The accessible text of the pad button with the object name `button`; empty texts for a name
+// that is not in the pad.
+AccessibleText PadButtonAccessibleText(std::string_view button);
 
 }  // namespace numora
