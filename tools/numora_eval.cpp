@@ -15,9 +15,17 @@ bool EvaluateAndPrint(numora::EvalSession& session, const std::string& expressio
     const numora::EvalLine line = session.Evaluate(expression);
     if (!line.diagnostic.empty())
         std::cerr << line.diagnostic << '\n';
-    std::cout << line.output
-              << std::endl;  // flushed, for a script reading the answers as they come
+    std::cout << line.output << '\n';
     return line.failed;
+}
+
+// Reads the next line of standard input. The answers written so far are flushed first when no
+// more input is waiting, so a script that reads each answer before it writes the next expression
+// gets it at once, and a long input is answered in large writes.
+bool ReadExpression(std::string& expression) {
+    if (std::cin.rdbuf()->in_avail() <= 0)
+        std::cout.flush();
+    return static_cast<bool>(std::getline(std::cin, expression));
 }
 
 }  // namespace
@@ -44,7 +52,9 @@ int main(int argc, char** argv) {
             failed |= EvaluateAndPrint(session, expression);
         }
     } else {
-        for (std::string line; std::getline(std::cin, line);)
+        std::ios::sync_with_stdio(false);
+        std::cin.tie(nullptr);
+        for (std::string line; ReadExpression(line);)
             failed |= EvaluateAndPrint(session, line);
     }
     return failed ? 1 : 0;

@@ -1,0 +1,181 @@
+// The calculator window with a long history, driven offscreen as the user would: Enter (an
+// evaluation, two new lines, the scroll and the save of the history file), the Up and Down
+// buttons and scrolling; and the history file's save alone, with and without the flush to disk.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "bench/long_history.h"
+#include "settings/history_files.h"
+#include "settings/history_record.h"
+#include "ui/main/main_window.h"
+
+namespace numora {
+namespace {
+
+constexpr size_t kLongHistory = 100000;
+
+// The files live in the working directory's file system, where a flush to disk costs what it
+// costs on the user's disk (a temporary folder may be kept in memory).
+class Folder {
+public:
+    Folder() : dir_(QDir::current().filePath(QStringLiteral("history_bench-XXXXXX"))) {}
+
+    std::string Path(const char* name) const {
+        return QDir(dir_.path()).filePath(QLatin1String(name)).toStdString();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+void ShowAndPaint(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fputs("history_bench: the window was never shown\n", stderr);
+        std::exit(1);
+    }
+    QCoreApplication::processEvents();
+}
+
+// A shown window on a history of the given length, as the calculator starts.
+class Window {
+public:
+    explicit Window(size_t lines) {
+        SaveHistoryFile(folder_.Path("numora.dat"), LongHistory(lines), 14);
+        window_ = std::make_unique<Tfrmnumora>(DataFiles{
+            folder_.Path("numora.ini"), folder_.Path("numora.dat"), folder_.Path("history.txt")});
+        ShowAndPaint(*window_);
+    }
+
+    Tfrmnumora& operator*() const { return *window_; }
+    Tfrmnumora* operator->() const { return window_.get(); }
+
+    void Click(const char* button) const {
+        window_->findChild<QToolButton*>(QLatin1String(button))->click();
+        QCoreApplication::processEvents();  // the repaint
+    }
+
+private:
+    Folder folder_;
+    std::unique_ptr<Tfrmnumora> window_;
+};
+
+void HistoryLength(benchmark::State& state, const Tfrmnumora& window) {
+    state.counters["lines"] = static_cast<double>(window.lbdisplay->model()->rowCount());
+}
+
+void BM_Enter(benchmark::State& state) {
+    Window window(static_cast<size_t>(state.range(0)));
+    window->edtcommand->setText(QStringLiteral("2sin(30)+1"));
+    for (auto _ : state) {
+        // The text stays selected after a success, so each Enter evaluates it again.
+        QTest::keyClick(window->edtcommand, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    HistoryLength(state, *window);
+}
+BENCHMARK(BM_Enter)->Arg(0)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
+
+void BM_UpButton(benchmark::State& state) {
+    Window window(static_cast<size_t>(state.range(0)));
+    for (auto _ : state)
+        window.Click("sbup");
+    HistoryLength(state, *window);
+}
+BENCHMARK(BM_UpButton)->Arg(kLongHistory)->Unit(benchmark::kMicrosecond);
+
+void BM_DownButton(benchmark::State& state) {
+    Window window(static_cast<size_t>(state.range(0)));
+    for (auto _ : state)
+        window.Click("sbdown");
+    HistoryLength(state, *window);
+}
+BENCHMARK(BM_DownButton)->Arg(kLongHistory)->Unit(benchmark::kMicrosecond);
+
+// A page at a time from the end of the history to its start, then a jump back to the end.
+void BM_ScrollPage(benchmark::State& state) {
+    Window window(static_cast<size_t>(state.range(0)));
+    QScrollBar* bar = window->lbdisplay->verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(bar->value() == bar->minimum() ? bar->maximum()
+                                                     : bar->value() - bar->pageStep());
+        QCoreApplication::processEvents();
+    }
+    HistoryLength(state, *window);
+}
+BENCHMARK(BM_ScrollPage)->Arg(kLongHistory)->Unit(benchmark::kMicrosecond);
+
+// The window's creation and first paint, the history file read included.
+void BM_OpenWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Folder folder;
+        SaveHistoryFile(folder.Path("numora.dat"), LongHistory(state.range(0)), 14);
+        state.ResumeTiming();
+        auto window = std::make_unique<Tfrmnumora>(DataFiles{
+            folder.Path("numora.ini"), folder.Path("numora.dat"), folder.Path("history.txt")});
+        ShowAndPaint(*window);
+        state.PauseTiming();
+        window.reset();  // saves the history once more
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenWindow)->Arg(0)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
+
+// The history file's save as the window does it: encoded, written, flushed to disk, renamed.
+void BM_SaveHistoryFile(benchmark::State& state) {
+    const Folder folder;
+    const std::vector<std::string> lines = LongHistory(state.range(0));
+    for (auto _ : state)
+        SaveHistoryFile(folder.Path("numora.dat"), lines, 14);
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(EncodeHistoryRecord(lines, 14).size()));
+}
+BENCHMARK(BM_SaveHistoryFile)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
+
+// The same without the flush to disk, for comparison: what the flush costs is the difference.
+void BM_SaveHistoryFileWithoutFlush(benchmark::State& state) {
+    const Folder folder;
+    const std::vector<std::string> lines = LongHistory(state.range(0));
+    const std::string path = folder.Path("numora.dat");
+    const std::string temporary = path + ".tmp";
+    for (auto _ : state) {
+        const std::string record = EncodeHistoryRecord(lines, 14);
+        std::ofstream(temporary, std::ios::binary).write(record.data(), record.size());
+        std::rename(temporary.c_str(), path.c_str());
+    }
+}
+BENCHMARK(BM_SaveHistoryFileWithoutFlush)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeHistoryRecord(benchmark::State& state) {
+    const std::vector<std::string> lines = LongHistory(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EncodeHistoryRecord(lines, 14));
+}
+BENCHMARK(BM_EncodeHistoryRecord)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace numora
+
+int main(int argc, char** argv) {
+    // The window is driven offscreen, without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
