@@ -25,7 +25,7 @@ CalculatorSettings ReadCalculatorSettings(const std::string& path, std::string_v
     const std::string text = ReadIniFile(path);
     const CalculatorSettings defaults;
     const auto string = [&](SettingKey at, std::string_view defaultValue) {
-        return ReadIniString(text, at.section, at.key, defaultValue);
+        return ReadIniString(text, at.section, at.key, defaultValue).substr(0, kLongestSettingText);
     };
     const auto integer = [&](SettingKey at, int defaultValue) {
         return ReadIniInteger(text, at.section, at.key, defaultValue);
