@@ -30,8 +30,10 @@ void HistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setPen(
         option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(LineFont(option.font, index.row()));
+    // No character is narrower than a pixel, so a line never shows more characters than its
+    // rectangle is wide; laying out the rest of a very long line would only cost time.
     painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      index.data().toString());
+                      index.data().toString().left(qMax(0, option.rect.width())));
     painter->restore();
 
     if (option.state & QStyle::State_HasFocus) {
