@@ -15,7 +15,7 @@ inline constexpr std::string_view kAngleDefaultAfterOptions = "Deg";
 
 // The longest text option: a longer one is cut to its first characters, as the Windows profile
 // functions read a value into a buffer of 2048 characters. The window shows these texts in a
-// status panel or a message, where megabytes of them would take the program minutes to lay out.
+// status panel or a message, where megabytes of them would take many seconds to lay out.
 inline constexpr size_t kLongestSettingText = 2047;
 
 // Reads the six options; whatever is missing or unreadable reads as the default of
