@@ -88,21 +88,15 @@ void BM_Enter(benchmark::State& state) {
 }
 BENCHMARK(BM_Enter)->Arg(0)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
 
-void BM_UpButton(benchmark::State& state) {
+// One step through the history with the Up or the Down button, and the repaint.
+void BM_Button(benchmark::State& state, const char* button) {
     Window window(static_cast<size_t>(state.range(0)));
     for (auto _ : state)
-        window.Click("sbup");
+        window.Click(button);
     HistoryLength(state, *window);
 }
-BENCHMARK(BM_UpButton)->Arg(kLongHistory)->Unit(benchmark::kMicrosecond);
-
-void BM_DownButton(benchmark::State& state) {
-    Window window(static_cast<size_t>(state.range(0)));
-    for (auto _ : state)
-        window.Click("sbdown");
-    HistoryLength(state, *window);
-}
-BENCHMARK(BM_DownButton)->Arg(kLongHistory)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Button, up, "sbup")->Arg(kLongHistory)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Button, down, "sbdown")->Arg(kLongHistory)->Unit(benchmark::kMicrosecond);
 
 // A page at a time from the end of the history to its start, then a jump back to the end.
 void BM_ScrollPage(benchmark::State& state) {

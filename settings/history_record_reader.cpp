@@ -55,20 +55,47 @@ std::string Utf16LeToCp1252(std::string_view units) {
     return text;
 }
 
-// A string value after its tag; nullopt when the tag is of no string.
-std::optional<std::string> ReadLine(Cursor& in, uint8_t tag) {
+// The stored bytes of a string value after its tag; nullopt when the tag is of no string.
+std::optional<std::string_view> StoredLine(Cursor& in, uint8_t tag) {
     switch (tag) {
         case kString:
-            return std::string(in.ShortString());
+            return in.ShortString();
         case kLongString:
-            return std::string(in.Bytes(in.UInt32()));
         case kUtf8String:
-            return Utf8ToCp1252(in.Bytes(in.UInt32()));
+            return in.Bytes(in.UInt32());
         case kWideString:
-            return Utf16LeToCp1252(in.Bytes(uint64_t{in.UInt32()} * 2));
+            return in.Bytes(uint64_t{in.UInt32()} * 2);
         default:
             return std::nullopt;
     }
+}
+
+// A string value after its tag as a Windows-1252 text; nullopt when the tag is of no string.
+std::optional<std::string> ReadLine(Cursor& in, uint8_t tag) {
+    const std::optional<std::string_view> stored = StoredLine(in, tag);
+    if (!stored)
+        return std::nullopt;
+    switch (tag) {
+        case kUtf8String:
+            return Utf8ToCp1252(*stored);
+        case kWideString:
+            return Utf16LeToCp1252(*stored);
+        default:
+            return std::string(*stored);
+    }
+}
+
+// How many string values the list holds from here, counted without converting them, so that a
+// long history is stored without growing its vector step by step. Stops at the first value that
+// is no string or that runs past the end: reading the list meets the same error there.
+size_t CountLines(Cursor in) {
+    size_t count = 0;
+    try {
+        for (uint8_t tag = in.Byte(); tag != kEndOfList && StoredLine(in, tag); tag = in.Byte())
+            ++count;
+    } catch (const FileError&) {
+    }
+    return count;
 }
 
 // Reads one value of the kind; false when the value is of another kind. Lines go into lines,
@@ -92,6 +119,7 @@ bool ReadValue(Cursor& in, ValueKind kind, std::vector<std::string>& lines) {
             if (tag != kList)
                 return false;
             lines.clear();
+            lines.reserve(CountLines(in));
             for (uint8_t item = in.Byte(); item != kEndOfList; item = in.Byte()) {
                 std::optional<std::string> line = ReadLine(in, item);
                 if (!line)

@@ -1,5 +1,7 @@
 #include "settings/history_record.h"
 
+#include <algorithm>
+
 #include "engine/codepage.h"
 #include "settings/history_record_format.h"
 
@@ -33,10 +35,14 @@ void AppendInteger(std::string& out, int32_t value) {
     }
 }
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
 // UTF-8 when the line holds a character above 127, else the short or the long form.
 void AppendLine(std::string& out, const std::string& line) {
-    const std::string utf8 = Cp1252ToUtf8(line);
-    if (utf8 != line) {
+    if (!IsAscii(line)) {
+        const std::string utf8 = Cp1252ToUtf8(line);
         out += static_cast<char>(kUtf8String);
         AppendLittleEndian(out, static_cast<uint32_t>(utf8.size()), 4);
         out += utf8;
@@ -45,15 +51,21 @@ void AppendLine(std::string& out, const std::string& line) {
         AppendLittleEndian(out, static_cast<uint32_t>(line.size()), 4);
         out += line;
     } else {
-        out += static_cast<char>(kString);
-        AppendShortString(out, line);
+        // Most lines: the tag and the length in one append, as a long history has many.
+        const char head[] = {static_cast<char>(kString), static_cast<char>(line.size())};
+        out.append(head, sizeof head).append(line);
     }
 }
 
 }  // namespace
 
 std::string EncodeHistoryRecord(const std::vector<std::string>& lines, int32_t itemHeight) {
-    std::string out(kSignature);
+    size_t size = 256;  // the signature, names and properties
+    for (const std::string& line : lines)
+        size += line.size() + 5;  // a tag and a length before each line
+    std::string out;
+    out.reserve(size);
+    out += kSignature;
     AppendShortString(out, kClassName);
     AppendShortString(out, kComponentName);
     for (const Property& property : kProperties) {

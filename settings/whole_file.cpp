@@ -66,12 +66,22 @@ std::error_code ReadWholeFile(const std::string& path, std::string& bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return LastError();
+    // Read straight into the string, sized for the whole file when its size is known; a file
+    // that grows meanwhile, or one of no known size such as a pipe, makes more room as it goes.
+    struct stat status {};
+    constexpr size_t kLeastRoom = 1 << 16;
+    const size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0
+                                ? static_cast<size_t>(status.st_size) + 1
+                                : kLeastRoom;
     std::error_code error;
-    char buffer[1 << 16];
+    size_t filled = 0;
+    bytes.resize(expected);
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (got > 0) {
-            bytes.append(buffer, static_cast<size_t>(got));
+            filled += static_cast<size_t>(got);
         } else if (got == 0) {
             break;
         } else if (errno != EINTR) {
@@ -79,6 +89,7 @@ std::error_code ReadWholeFile(const std::string& path, std::string& bytes) {
             break;
         }
     }
+    bytes.resize(filled);
     ::close(fd);
     return error;
 }

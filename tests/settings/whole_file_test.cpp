@@ -90,6 +90,25 @@ TEST(WholeFile, AWriteThatFailsPartWayLeavesTheOldFileIntact) {
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"numora.dat"});
 }
 
+// Around the size of one read, and a file whose size is not known beforehand.
+TEST(WholeFile, ReadsEveryByteWhateverTheSize) {
+    ScratchFolder folder;
+    const std::string path = folder.File("numora.dat");
+    for (const size_t size : {0, 1, 65535, 65536, 65537, 300000}) {
+        std::string content(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            content[i] = static_cast<char>(i * 7 % 251);
+        Put(path, content);
+        std::string bytes = "left over";
+        ASSERT_FALSE(ReadWholeFile(path, bytes));
+        EXPECT_EQ(bytes, content) << size;
+    }
+
+    std::string status;
+    ASSERT_FALSE(ReadWholeFile("/proc/self/status", status));
+    EXPECT_NE(status.find("\nPid:"), std::string::npos);
+}
+
 TEST(WholeFile, ReadingAMissingFileOrAFolderFails) {
     ScratchFolder folder;
     std::string bytes;

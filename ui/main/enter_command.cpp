@@ -37,9 +37,8 @@ void Tfrmnumora::sbenterClick() {
             break;
         case Outcome::Value:
             AnswerValue = evaluation.value;
-            history_->AppendPair(
-                FromCp1252(evaluation.expression),
-                QStringLiteral("   ") + FromCp1252(FormatNumber(evaluation.value, separator)));
+            history_->AppendPair(evaluation.expression,
+                                 "   " + FormatNumber(evaluation.value, separator));
             SaveHistory();
             edtcommand->end(false);
             edtcommand->selectAll();

@@ -28,7 +28,7 @@ void Tfrmnumora::SelectLine(int row) {
 
 QString Tfrmnumora::TrimmedSelectedText() const {
     const int row = SelectedLine();
-    return row < 0 ? QString() : TrimControls(HistoryLines().at(row));
+    return row < 0 ? QString() : TrimControls(history_->Line(row));
 }
 
 void Tfrmnumora::sbupClick() {

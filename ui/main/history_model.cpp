@@ -1,5 +1,7 @@
 #include "ui/main/history_model.h"
 
+#include "ui/main/code_page_text.h"
+
 namespace numora {
 
 int HistoryModel::rowCount(const QModelIndex& parent) const {
@@ -9,20 +11,24 @@ int HistoryModel::rowCount(const QModelIndex& parent) const {
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return lines_[index.row()];
+    return Line(index.row());
 }
 
-void HistoryModel::SetLines(QStringList lines) {
+QString HistoryModel::Line(int row) const {
+    return FromCp1252(lines_.at(static_cast<size_t>(row)));
+}
+
+void HistoryModel::SetLines(std::vector<std::string> lines) {
     beginResetModel();
     lines_ = std::move(lines);
     endResetModel();
 }
 
-void HistoryModel::AppendPair(const QString& expression, const QString& result) {
+void HistoryModel::AppendPair(std::string expression, std::string result) {
     const int first = rowCount();
     beginInsertRows(QModelIndex(), first, first + 1);
-    lines_.append(expression);
-    lines_.append(result);
+    lines_.push_back(std::move(expression));
+    lines_.push_back(std::move(result));
     endInsertRows();
 }
 

@@ -1,8 +1,11 @@
-// The history's lines: expression lines at even rows, result lines at odd rows.
+// The history's lines: expression lines at even rows, result lines at odd rows. They are kept as
+// the Windows-1252 texts that the engine writes and the history file stores, so that loading and
+// saving a long history converts nothing; a line becomes a QString only when it is shown or read.
 #pragma once
 
 #include <QAbstractListModel>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace numora {
 
@@ -15,13 +18,14 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    const QStringList& Lines() const { return lines_; }
-    void SetLines(QStringList lines);
-    void AppendPair(const QString& expression, const QString& result);
+    const std::vector<std::string>& Lines() const { return lines_; }
+    QString Line(int row) const;
+    void SetLines(std::vector<std::string> lines);
+    void AppendPair(std::string expression, std::string result);
     void Clear();
 
 private:
-    QStringList lines_;
+    std::vector<std::string> lines_;
 };
 
 }  // namespace numora

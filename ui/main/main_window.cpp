@@ -89,8 +89,11 @@ void Tfrmnumora::ApplySettings(const numora::CalculatorSettings& settings,
     edtcommand->setPalette(palette);
 
     historyDelegate_->SetFontSizes(settings.historyFontSize, settings.resultFontSize);
-    historyDelegate_->SetLineHeight(ItemHeightFor(settings.resultFontSize));
-    lbdisplay->doItemsLayout();
+    const int lineHeight = ItemHeightFor(settings.resultFontSize);
+    historyDelegate_->SetLineHeight(lineHeight);
+    // The list lays all its lines out again whenever lines are added; on a grid of the line
+    // height it does so without asking each line for its size, which counts with a long history.
+    lbdisplay->setGridSize(QSize(1, lineHeight));
     lbdisplay->viewport()->update();
     ScrollHistoryToEnd();
 
@@ -98,12 +101,20 @@ void Tfrmnumora::ApplySettings(const numora::CalculatorSettings& settings,
     SetPanelText(1, QStringLiteral("Decimal presicion: ") + QString::number(settings.decimals));
 }
 
-const QStringList& Tfrmnumora::HistoryLines() const {
-    return history_->Lines();
+QStringList Tfrmnumora::HistoryLines() const {
+    QStringList lines;
+    lines.reserve(history_->rowCount());
+    for (int row = 0; row < history_->rowCount(); ++row)
+        lines.push_back(history_->Line(row));
+    return lines;
 }
 
-void Tfrmnumora::SetHistoryLines(QStringList lines) {
-    history_->SetLines(std::move(lines));
+void Tfrmnumora::SetHistoryLines(const QStringList& lines) {
+    std::vector<std::string> converted;
+    converted.reserve(static_cast<size_t>(lines.size()));
+    for (const QString& line : lines)
+        converted.push_back(ToCp1252(line));
+    history_->SetLines(std::move(converted));
 }
 
 QString Tfrmnumora::PanelText(int panel) const {

@@ -39,8 +39,9 @@ public:
     // Start-up and the re-read after the options dialog share it.
     void ApplySettings(const numora::CalculatorSettings& settings, const QColor& commandLineColor);
 
-    const QStringList& HistoryLines() const;
-    void SetHistoryLines(QStringList lines);
+    // The history's lines as the list shows them.
+    QStringList HistoryLines() const;
+    void SetHistoryLines(const QStringList& lines);
 
     QString PanelText(int panel) const;
 

@@ -11,20 +11,13 @@
 #include "settings/palette.h"
 #include "settings/settings_file.h"
 #include "ui/main/code_page_text.h"
+#include "ui/main/history_model.h"
 #include "ui/main/main_window.h"
 #include "ui/main/message_box.h"
 #include "ui/main/url_opener.h"
 
 namespace numora {
 namespace {
-
-std::vector<std::string> Cp1252Lines(const QStringList& lines) {
-    std::vector<std::string> converted;
-    converted.reserve(lines.size());
-    for (const QString& line : lines)
-        converted.push_back(ToCp1252(line));
-    return converted;
-}
 
 QString ErrorText(const std::exception& error) {
     return FromCp1252(error.what());
@@ -59,12 +52,8 @@ QColor Tfrmnumora::CommandLineColor(const std::string& colorText) {
 
 // An unreadable history file is copied aside before a later save may overwrite it.
 void Tfrmnumora::LoadHistory() {
-    const HistoryReadResult read = LoadHistoryFile(files_.history);
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(read.lines.size()));
-    for (const std::string& line : read.lines)
-        lines.push_back(FromCp1252(line));
-    SetHistoryLines(std::move(lines));
+    HistoryReadResult read = LoadHistoryFile(files_.history);
+    history_->SetLines(std::move(read.lines));
     if (read.error.empty())
         return;
 
@@ -81,7 +70,7 @@ void Tfrmnumora::LoadHistory() {
 
 bool Tfrmnumora::SaveHistory() {
     try {
-        SaveHistoryFile(files_.history, Cp1252Lines(HistoryLines()),
+        SaveHistoryFile(files_.history, history_->Lines(),
                         ItemHeightFor(CalculatorSettings.resultFontSize));
         return true;
     } catch (const FileError& error) {
@@ -92,7 +81,7 @@ bool Tfrmnumora::SaveHistory() {
 
 bool Tfrmnumora::SaveHistoryText() {
     try {
-        numora::SaveHistoryText(files_.historyText, Cp1252Lines(HistoryLines()));
+        numora::SaveHistoryText(files_.historyText, history_->Lines());
         return true;
     } catch (const FileError& error) {
         ShowStandardError(this, ErrorText(error));
