@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 
 #include "settings/errors.h"
@@ -15,6 +16,33 @@ namespace {
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
+}
+
+// Larger files are not read: far beyond any settings file or history the program writes, and
+// more than it should take into memory for one.
+constexpr size_t kLargestWholeFile = size_t{1} << 30;
+
+// A device or a pipe is not read whole: it may never end, or never be written.
+const std::error_category& NotAFileCategory() {
+    static const class : public std::error_category {
+    public:
+        const char* name() const noexcept override { return "whole file"; }
+        std::string message(int) const override { return "Not a regular file"; }
+    } category;
+    return category;
+}
+
+// Why the open file cannot be read whole; no error when it can, with its status.
+std::error_code UnreadableWhole(int fd, struct stat& status) {
+    if (::fstat(fd, &status) != 0)
+        return LastError();
+    if (S_ISDIR(status.st_mode))
+        return std::make_error_code(std::errc::is_a_directory);
+    if (!S_ISREG(status.st_mode))
+        return {1, NotAFileCategory()};
+    if (static_cast<uintmax_t>(status.st_size) > kLargestWholeFile)
+        return std::make_error_code(std::errc::file_too_large);
+    return {};
 }
 
 // Writes all bytes, flushes them to the disk and closes fd.
@@ -63,16 +91,21 @@ void FlushFolderOf(const std::filesystem::path& file) {
 
 std::error_code ReadWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting, so that a pipe nobody writes cannot hold the program at the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return LastError();
-    // Read straight into the string, sized for the whole file when its size is known; a file
-    // that grows meanwhile, or one of no known size such as a pipe, makes more room as it goes.
     struct stat status {};
+    if (const std::error_code error = UnreadableWhole(fd, status)) {
+        ::close(fd);
+        return error;
+    }
+    // Read straight into the string, sized for the whole file when its size is known; a file
+    // that grows meanwhile, or one of no known size such as one of /proc, makes more room as it
+    // goes.
     constexpr size_t kLeastRoom = 1 << 16;
-    const size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0
-                                ? static_cast<size_t>(status.st_size) + 1
-                                : kLeastRoom;
+    const size_t expected =
+        status.st_size > 0 ? static_cast<size_t>(status.st_size) + 1 : kLeastRoom;
     std::error_code error;
     size_t filled = 0;
     bytes.resize(expected);
@@ -82,6 +115,10 @@ std::error_code ReadWholeFile(const std::string& path, std::string& bytes) {
         const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (got > 0) {
             filled += static_cast<size_t>(got);
+            if (filled > kLargestWholeFile) {  // it grew while it was read
+                error = std::make_error_code(std::errc::file_too_large);
+                break;
+            }
         } else if (got == 0) {
             break;
         } else if (errno != EINTR) {
@@ -99,8 +136,9 @@ std::error_code WriteWholeFile(const std::string& path, std::string_view bytes) 
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
-        // A device or a pipe cannot be replaced, only written; a folder fails to open.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        // A device or a pipe cannot be replaced, only written; a folder fails to open, and so
+        // does a pipe that nobody reads, rather than wait for a reader.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             return LastError();
         return WriteAllAndClose(fd, bytes);

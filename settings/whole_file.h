@@ -8,7 +8,8 @@
 
 namespace numora {
 
-// Reads the whole file into bytes.
+// Reads the whole file into bytes. A device or a pipe ("Not a regular file") and a file of more
+// than a gigabyte (file_too_large) are refused unread; a folder gives is_a_directory.
 [[nodiscard]] std::error_code ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Writes bytes to a new file in the folder of path, flushes it to the disk and renames it over
