@@ -63,7 +63,9 @@ void Tfrmnumora::LoadHistory() {
         message += QStringLiteral(".\n\nThe history file was kept as %1")
                        .arg(QString::fromStdString(backup));
     } catch (const FileError& error) {
-        message += QStringLiteral(".\n\n") + ErrorText(error);
+        // A file that could not be opened cannot be copied either: its reason is said once.
+        if (read.error != error.what())
+            message += QStringLiteral(".\n\n") + ErrorText(error);
     }
     ShowStandardError(this, message);
 }

@@ -100,17 +100,19 @@ protected:
     }
 };
 
-// A folder that a file stands in for, a folder where the file should be, and a full device.
+// A file where a folder should be, a folder where the file should be, and a full device.
 TEST_F(FileStressTest, AHistoryThatCannotBeSavedStaysInTheListAndTheErrorSaysWhy) {
     WriteBytes(FilePath("plain"), "a file, not a folder");
     fs::create_directory(FilePath("folder"));
     WriteBytes(FilePath("folder/kept"), "kept");
     const struct {
         std::string path;
-        std::string reason;
+        std::string readReason;
+        std::string writeReason;
     } cases[] = {
-        {FilePath("plain/numora.dat"), "Not a directory"},
-        {FilePath("folder"), "Is a directory"},
+        {FilePath("plain/numora.dat"), "Not a directory", "Not a directory"},
+        {FilePath("folder"), "Is a directory", "Is a directory"},
+        {"/dev/full", "Not a regular file", "No space left on device"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -118,15 +120,14 @@ TEST_F(FileStressTest, AHistoryThatCannotBeSavedStaysInTheListAndTheErrorSaysWhy
         files.history = c.path;
         RestartWith(files);
         fs::remove(FilePath("history.txt"));
-        ASSERT_EQ(messages.size(), 1u);  // the history could not be read at start-up
-        EXPECT_TRUE(messages[0].text.startsWith(
-            QString::fromStdString("Cannot open file \"" + c.path + "\". " + c.reason)));
+        EXPECT_EQ(messages, std::vector<ShownMessage>({ErrorBox("Cannot open file \"" + c.path +
+                                                                "\". " + c.readReason + ".")}));
 
         messages.clear();
         Evaluate("1+1");
         Evaluate("2*3");
         const ShownMessage cannotSave =
-            ErrorBox("Cannot create file \"" + c.path + "\". " + c.reason + ".");
+            ErrorBox("Cannot create file \"" + c.path + "\". " + c.writeReason + ".");
         EXPECT_EQ(messages, std::vector<ShownMessage>(2, cannotSave));
         EXPECT_EQ(window->HistoryLines(), QStringList({"1+1", "   2", "2*3", "   6"}));
         EXPECT_EQ(window->PanelText(2), "ans = 6");
@@ -138,6 +139,7 @@ TEST_F(FileStressTest, AHistoryThatCannotBeSavedStaysInTheListAndTheErrorSaysWhy
     }
     EXPECT_EQ(FileBytes(FilePath("plain")), "a file, not a folder");
     EXPECT_EQ(FileBytes(FilePath("folder/kept")), "kept");
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 TEST_F(FileStressTest, ASaveThatFailsPartWayLeavesTheSavedHistoryWhole) {
@@ -172,15 +174,19 @@ TEST_F(FileStressTest, ASettingsFileThatCannotBeWrittenKeepsItsValues) {
     EXPECT_EQ(window->PanelText(0), "Angle: Radian");
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 12");
 
+    // Read as a file of no values, and never written.
     fs::create_directory(FilePath("folder"));
-    DataFiles files = Files();
-    files.settings = FilePath("folder");  // read as a file of no values, and never written
-    RestartWith(files);
-    UseOptions(PressOk);
-    EXPECT_EQ(messages,
-              std::vector<ShownMessage>({ErrorBox("Unable to write to " + files.settings + ".")}));
-    EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
-    EXPECT_TRUE(fs::is_empty(files.settings));
+    for (const std::string& path : {FilePath("folder"), std::string("/dev/full")}) {
+        SCOPED_TRACE(path);
+        DataFiles files = Files();
+        files.settings = path;
+        RestartWith(files);
+        UseOptions(PressOk);
+        EXPECT_EQ(messages,
+                  std::vector<ShownMessage>({ErrorBox("Unable to write to " + path + ".")}));
+        EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
+    }
+    EXPECT_TRUE(fs::is_empty(FilePath("folder")));
 }
 
 // Tag 12, a long string, with a length of 2 GB in a file of a few hundred bytes.
