@@ -1,10 +1,13 @@
 // Starts a program and measures the time from its launch until its window is mapped on the
-// screen, and its resident memory once the window has been drawn; prints "<milliseconds>
-// <kilobytes>" and ends the program. Watches the X display of DISPLAY, on which no other program
-// may map a window meanwhile and no window manager runs (so a mapped window is visible at once).
+// screen, its resident memory once the window has been drawn and the processor time it has used
+// by then; prints "<milliseconds> <kilobytes> <processor milliseconds>" and ends the program.
+// The processor time varies less than the elapsed time on a busy machine. Watches the X display of
+// DISPLAY, on which no other program may map a window meanwhile and no window manager runs (so a
+// mapped window is visible at once).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -101,11 +104,16 @@ int main(int argc, char** argv) {
         kilobytes = ResidentKilobytes(pid);
     }
     ::kill(pid, SIGTERM);
-    ::waitpid(pid, nullptr, 0);
+    rusage usage{};
+    ::wait4(pid, nullptr, 0, &usage);
     if (!mapped) {
         std::fprintf(stderr, "time_to_window: %s showed no window\n", argv[1]);
         return 1;
     }
-    std::printf("%.1f %ld\n", elapsed.count(), kilobytes);
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_usec) / 1000;
+    };
+    std::printf("%.1f %ld %.1f\n", elapsed.count(), kilobytes,
+                milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime));
     return 0;
 }
