@@ -29,3 +29,8 @@ NUMORA_BUILD_PACKAGES=(
 # What the test script's sanitizer and fuzzing stage needs besides: clang with its sanitizer and
 # libFuzzer runtimes, and llvm-symbolizer for readable reports.
 NUMORA_CHECK_PACKAGES=(clang libclang-rt-14-dev llvm)
+
+# What the test script's install and package checks need besides: the validators of the desktop
+# entry and of the AppStream metadata, groff for the manual pages, and dpkg-dev and file, with
+# which cpack works out the package's dependencies.
+NUMORA_PACKAGING_PACKAGES=(desktop-file-utils appstream groff-base dpkg-dev file)

@@ -6,11 +6,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/install-deps.sh
-install_deps "${NUMORA_BUILD_PACKAGES[@]}" "${NUMORA_CHECK_PACKAGES[@]}"
+install_deps "${NUMORA_BUILD_PACKAGES[@]}" "${NUMORA_CHECK_PACKAGES[@]}" \
+    "${NUMORA_PACKAGING_PACKAGES[@]}"
 
 cmake -S . -B build -G Ninja
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
+# Installs the build into a folder inside it, validates what it installed and makes the package.
+packaging/check-install.sh build
 
 stage_start=$SECONDS
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
