@@ -9,7 +9,7 @@ source scripts/install-deps.sh
 install_deps "${NUMORA_BUILD_PACKAGES[@]}" "${NUMORA_CHECK_PACKAGES[@]}" \
     "${NUMORA_PACKAGING_PACKAGES[@]}"
 
-cmake -S . -B build -G Ninja
+cmake -S . -B build -G Ninja -DNUMORA_BUILD_TESTS=ON -DNUMORA_BUILD_BENCH=ON
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
 # Installs the build into a folder inside it, validates what it installed and makes the package.
