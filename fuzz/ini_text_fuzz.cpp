@@ -2,12 +2,15 @@
 // leaves every other line and every other value as it was.
 //
 // Input: five lines (section, key, value, and a second section and key to watch), then the text.
-// A written value reads back exactly when
+// Names and value are single lines. In any text, the written value reads back as written when
 // - the section has no "]" and no blank (space or tab) at either end,
 // - the key has no "=", no blank at either end and does not begin with "[",
 // - the value has no blank at either end, does not end with a carriage return and is not enclosed
-//   in a pair of equal quotes;
-// outside these the reader's trimming, unquoting or line splitting changes what it finds.
+//   in a pair of equal quotes.
+// Break any one of these and some text reads back otherwise: the reader trims names and values,
+// unquotes values, ends a section name at its first "]" and a key at the first "=", takes a line
+// beginning with "[" and holding a "]" for a section, and a carriage return before the end of a
+// line for part of the line ending.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
