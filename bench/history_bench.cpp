@@ -131,7 +131,7 @@ BENCHMARK(BM_OpenWindow)->Arg(0)->Arg(kLongHistory)->Unit(benchmark::kMillisecon
 // The history file's save as the window does it: encoded, written, flushed to disk, renamed.
 void BM_SaveHistoryFile(benchmark::State& state) {
     const Folder folder;
-    const std::vector<std::string> lines = LongHistory(state.range(0));
+    const HistoryLines lines = LongHistory(state.range(0));
     for (auto _ : state)
         SaveHistoryFile(folder.Path("numora.dat"), lines, 14);
     state.SetBytesProcessed(state.iterations() *
@@ -142,7 +142,7 @@ BENCHMARK(BM_SaveHistoryFile)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
 // The same without the flush to disk, for comparison: what the flush costs is the difference.
 void BM_SaveHistoryFileWithoutFlush(benchmark::State& state) {
     const Folder folder;
-    const std::vector<std::string> lines = LongHistory(state.range(0));
+    const HistoryLines lines = LongHistory(state.range(0));
     const std::string path = folder.Path("numora.dat");
     const std::string temporary = path + ".tmp";
     for (auto _ : state) {
@@ -154,7 +154,7 @@ void BM_SaveHistoryFileWithoutFlush(benchmark::State& state) {
 BENCHMARK(BM_SaveHistoryFileWithoutFlush)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeHistoryRecord(benchmark::State& state) {
-    const std::vector<std::string> lines = LongHistory(state.range(0));
+    const HistoryLines lines = LongHistory(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(EncodeHistoryRecord(lines, 14));
 }

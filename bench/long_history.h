@@ -4,13 +4,13 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
+
+#include "settings/history_lines.h"
 
 namespace numora {
 
-inline std::vector<std::string> LongHistory(size_t count) {
-    std::vector<std::string> lines;
-    lines.reserve(count);
+inline HistoryLines LongHistory(size_t count) {
+    HistoryLines lines;
     for (long pair = 0; lines.size() < count; ++pair) {
         lines.push_back(std::to_string(pair) + "*3+1");
         if (lines.size() < count)

@@ -6,8 +6,7 @@
 
 namespace numora {
 
-void SaveHistoryFile(const std::string& path, const std::vector<std::string>& lines,
-                     int32_t itemHeight) {
+void SaveHistoryFile(const std::string& path, const HistoryLines& lines, int32_t itemHeight) {
     CreateWholeFile(path, EncodeHistoryRecord(lines, itemHeight));
 }
 
@@ -21,10 +20,12 @@ HistoryReadResult LoadHistoryFile(const std::string& path) {
     return DecodeHistoryRecord(bytes);
 }
 
-void SaveHistoryText(const std::string& path, const std::vector<std::string>& lines) {
+void SaveHistoryText(const std::string& path, const HistoryLines& lines) {
     std::string text;
-    for (const std::string& line : lines)
-        text += Cp1252ToUtf8(line) + "\r\n";
+    for (const std::string_view line : lines) {
+        text += Cp1252ToUtf8(line);
+        text += "\r\n";
+    }
     CreateWholeFile(path, text);
 }
 

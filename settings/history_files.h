@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "settings/history_record.h"
 
@@ -11,8 +10,7 @@ namespace numora {
 
 // Replaces the history file with the record of lines (Windows-1252) and the list's item height.
 // Raises FileError "Cannot create file "<path>". <reason>"; the old file is then intact.
-void SaveHistoryFile(const std::string& path, const std::vector<std::string>& lines,
-                     int32_t itemHeight);
+void SaveHistoryFile(const std::string& path, const HistoryLines& lines, int32_t itemHeight);
 
 // Reads the history file. A missing file gives no lines and no error; one that cannot be opened
 // gives the error "Cannot open file "<path>". <reason>".
@@ -20,6 +18,6 @@ HistoryReadResult LoadHistoryFile(const std::string& path);
 
 // Replaces the history text: every line in UTF-8 followed by CR LF, no byte-order mark; no lines
 // give an empty file. Raises FileError as SaveHistoryFile does.
-void SaveHistoryText(const std::string& path, const std::vector<std::string>& lines);
+void SaveHistoryText(const std::string& path, const HistoryLines& lines);
 
 }  // namespace numora

@@ -5,16 +5,17 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "settings/history_lines.h"
 
 namespace numora {
 
 // The record of the history list holding lines (Windows-1252 texts) with the given item height.
-std::string EncodeHistoryRecord(const std::vector<std::string>& lines, int32_t itemHeight);
+std::string EncodeHistoryRecord(const HistoryLines& lines, int32_t itemHeight);
 
 struct HistoryReadResult {
-    std::vector<std::string> lines;  // Windows-1252; when reading failed, those read before
-    std::string error;               // empty when the whole record was read
+    HistoryLines lines;  // when reading failed, those read before
+    std::string error;   // empty when the whole record was read
 };
 
 // Reads a record of the history list; lines may be stored in any mixture of the short, long,

@@ -70,37 +70,51 @@ std::optional<std::string_view> StoredLine(Cursor& in, uint8_t tag) {
     }
 }
 
-// A string value after its tag as a Windows-1252 text; nullopt when the tag is of no string.
-std::optional<std::string> ReadLine(Cursor& in, uint8_t tag) {
+// Adds the string value after its tag to lines as a Windows-1252 text; false when the tag is of
+// no string.
+bool ReadLine(Cursor& in, uint8_t tag, HistoryLines& lines) {
     const std::optional<std::string_view> stored = StoredLine(in, tag);
     if (!stored)
-        return std::nullopt;
+        return false;
     switch (tag) {
         case kUtf8String:
-            return Utf8ToCp1252(*stored);
+            lines.push_back(Utf8ToCp1252(*stored));
+            break;
         case kWideString:
-            return Utf16LeToCp1252(*stored);
+            lines.push_back(Utf16LeToCp1252(*stored));
+            break;
         default:
-            return std::string(*stored);
+            lines.push_back(*stored);
     }
+    return true;
 }
 
-// How many string values the list holds from here, counted without converting them, so that a
-// long history is stored without growing its vector step by step. Stops at the first value that
-// is no string or that runs past the end: reading the list meets the same error there.
-size_t CountLines(Cursor in) {
-    size_t count = 0;
+struct ListSize {
+    size_t lines = 0;
+    size_t bytes = 0;  // as stored, at least the length of the lines' texts
+};
+
+// The string values of the list from here, counted without converting them, so that the lines
+// of a long history are stored without their buffers growing step by step. Stops at the first
+// value that is no string or that runs past the end: reading the list meets the same error there.
+ListSize MeasureList(Cursor in) {
+    ListSize size;
     try {
-        for (uint8_t tag = in.Byte(); tag != kEndOfList && StoredLine(in, tag); tag = in.Byte())
-            ++count;
+        for (uint8_t tag = in.Byte(); tag != kEndOfList; tag = in.Byte()) {
+            const std::optional<std::string_view> stored = StoredLine(in, tag);
+            if (!stored)
+                break;
+            ++size.lines;
+            size.bytes += stored->size();
+        }
     } catch (const FileError&) {
     }
-    return count;
+    return size;
 }
 
 // Reads one value of the kind; false when the value is of another kind. Lines go into lines,
 // which the value empties first.
-bool ReadValue(Cursor& in, ValueKind kind, std::vector<std::string>& lines) {
+bool ReadValue(Cursor& in, ValueKind kind, HistoryLines& lines) {
     const uint8_t tag = in.Byte();
     switch (kind) {
         case ValueKind::kInteger:
@@ -119,12 +133,11 @@ bool ReadValue(Cursor& in, ValueKind kind, std::vector<std::string>& lines) {
             if (tag != kList)
                 return false;
             lines.clear();
-            lines.reserve(CountLines(in));
+            const ListSize size = MeasureList(in);
+            lines.reserve(size.lines, size.bytes);
             for (uint8_t item = in.Byte(); item != kEndOfList; item = in.Byte()) {
-                std::optional<std::string> line = ReadLine(in, item);
-                if (!line)
+                if (!ReadLine(in, item, lines))
                     return false;
-                lines.push_back(std::move(*line));
             }
             return true;
     }
@@ -139,7 +152,7 @@ const Property* FindProperty(std::string_view name) {
     return nullptr;
 }
 
-void ReadRecord(std::string_view bytes, std::vector<std::string>& lines) {
+void ReadRecord(std::string_view bytes, HistoryLines& lines) {
     Cursor in(bytes);
     if (in.Bytes(kSignature.size()) != kSignature)
         throw FileError(std::string(kInvalidStreamFormat));

@@ -40,7 +40,7 @@ bool IsAscii(std::string_view text) {
 }
 
 // UTF-8 when the line holds a character above 127, else the short or the long form.
-void AppendLine(std::string& out, const std::string& line) {
+void AppendLine(std::string& out, std::string_view line) {
     if (!IsAscii(line)) {
         const std::string utf8 = Cp1252ToUtf8(line);
         out += static_cast<char>(kUtf8String);
@@ -59,9 +59,9 @@ void AppendLine(std::string& out, const std::string& line) {
 
 }  // namespace
 
-std::string EncodeHistoryRecord(const std::vector<std::string>& lines, int32_t itemHeight) {
+std::string EncodeHistoryRecord(const HistoryLines& lines, int32_t itemHeight) {
     size_t size = 256;  // the signature, names and properties
-    for (const std::string& line : lines)
+    for (const std::string_view line : lines)
         size += line.size() + 5;  // a tag and a length before each line
     std::string out;
     out.reserve(size);
@@ -85,7 +85,7 @@ std::string EncodeHistoryRecord(const std::vector<std::string>& lines, int32_t i
                 break;
             case ValueKind::kLines:
                 out += static_cast<char>(kList);
-                for (const std::string& line : lines)
+                for (const std::string_view line : lines)
                     AppendLine(out, line);
                 out += static_cast<char>(kEndOfList);
                 break;

@@ -15,20 +15,20 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
 }
 
 QString HistoryModel::Line(int row) const {
-    return FromCp1252(lines_.at(static_cast<size_t>(row)));
+    return FromCp1252(lines_[static_cast<size_t>(row)]);
 }
 
-void HistoryModel::SetLines(std::vector<std::string> lines) {
+void HistoryModel::SetLines(HistoryLines lines) {
     beginResetModel();
     lines_ = std::move(lines);
     endResetModel();
 }
 
-void HistoryModel::AppendPair(std::string expression, std::string result) {
+void HistoryModel::AppendPair(std::string_view expression, std::string_view result) {
     const int first = rowCount();
     beginInsertRows(QModelIndex(), first, first + 1);
-    lines_.push_back(std::move(expression));
-    lines_.push_back(std::move(result));
+    lines_.push_back(expression);
+    lines_.push_back(result);
     endInsertRows();
 }
 

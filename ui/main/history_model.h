@@ -4,8 +4,9 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <string>
-#include <vector>
+#include <string_view>
+
+#include "settings/history_lines.h"
 
 namespace numora {
 
@@ -18,14 +19,14 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    const std::vector<std::string>& Lines() const { return lines_; }
+    const HistoryLines& Lines() const { return lines_; }
     QString Line(int row) const;
-    void SetLines(std::vector<std::string> lines);
-    void AppendPair(std::string expression, std::string result);
+    void SetLines(HistoryLines lines);
+    void AppendPair(std::string_view expression, std::string_view result);
     void Clear();
 
 private:
-    std::vector<std::string> lines_;
+    HistoryLines lines_;
 };
 
 }  // namespace numora

@@ -110,8 +110,7 @@ QStringList Tfrmnumora::HistoryLines() const {
 }
 
 void Tfrmnumora::SetHistoryLines(const QStringList& lines) {
-    std::vector<std::string> converted;
-    converted.reserve(static_cast<size_t>(lines.size()));
+    numora::HistoryLines converted;
     for (const QString& line : lines)
         converted.push_back(ToCp1252(line));
     history_->SetLines(std::move(converted));
