@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times numora-eval on 1,000 typical expressions from standard input, start-up included: RUNS
-# runs, the median of the wall-clock time and of the processor time (user and system).
+# Times numora-eval on 1,000 typical expressions from standard input, start-up included, its
+# answers written to a file: RUNS runs, the median of the wall-clock time and of the processor
+# time (user and system).
 # Usage: bench/eval_speed.sh [BUILD_DIR [RUNS]]   (BUILD_DIR is made as a Release build if missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +26,7 @@ done >"$work/expressions.txt"
 "$build/tools/numora-eval" <"$work/expressions.txt" >/dev/null  # fills the file cache
 TIMEFORMAT='%3R %3U %3S'
 for ((run = 0; run < runs; run++)); do
-    { time "$build/tools/numora-eval" <"$work/expressions.txt" >/dev/null; } 2>>"$work/times.txt"
+    { time "$build/tools/numora-eval" <"$work/expressions.txt" >"$work/answers.txt"; } 2>>"$work/times.txt"
 done
 
 wall=$(cut -d' ' -f1 "$work/times.txt" | median)
