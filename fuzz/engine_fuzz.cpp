@@ -1,10 +1,13 @@
 // The evaluation chain on any text: the outcome is a number text that reads back, or a known
 // message.
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/errors.h"
@@ -65,6 +68,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!result.expression.empty())
                 std::abort();
             break;
+    }
+
+    // The separator is just a character to the engine: with each "." turned into "," the comma
+    // gives the same outcome ("rand" aside, which draws anew).
+    std::string lower(typed);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (settings.decimalSeparator == '.' && lower.find(',') == std::string::npos &&
+        lower.find("rand") == std::string::npos) {
+        std::string withComma(typed);
+        std::ranges::replace(withComma, '.', ',');
+        numora::EngineSettings commaSettings = settings;
+        commaSettings.decimalSeparator = ',';
+        const numora::Evaluation comma = numora::EvaluateCommand(withComma, commaSettings);
+        std::string expression = result.expression;
+        std::ranges::replace(expression, '.', ',');
+        if (comma.outcome != result.outcome || comma.expression != expression ||
+            comma.message != result.message ||
+            (result.outcome == Outcome::Value && comma.value != result.value)) {
+            std::abort();
+        }
     }
     return 0;
 }
