@@ -13,8 +13,10 @@ namespace {
 // Writes the line for one expression; returns whether it failed.
 bool EvaluateAndPrint(numora::EvalSession& session, const std::string& expression) {
     const numora::EvalLine line = session.Evaluate(expression);
-    if (!line.diagnostic.empty())
+    if (!line.diagnostic.empty()) {
+        std::cout.flush();  // the answers before it come first where both outputs meet
         std::cerr << line.diagnostic << '\n';
+    }
     std::cout << line.output << '\n';
     return line.failed;
 }
