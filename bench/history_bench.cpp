@@ -35,6 +35,12 @@ public:
     std::string Path(const char* name) const {
         return QDir(dir_.path()).filePath(QLatin1String(name)).toStdString();
     }
+    DataFiles Files() const {
+        return {Path("numora.ini"), Path("numora.dat"), Path("history.txt")};
+    }
+    void WriteHistory(size_t lines) const {
+        SaveHistoryFile(Path("numora.dat"), LongHistory(lines), 14);
+    }
 
 private:
     QTemporaryDir dir_;
@@ -53,9 +59,8 @@ void ShowAndPaint(QWidget& window) {
 class Window {
 public:
     explicit Window(size_t lines) {
-        SaveHistoryFile(folder_.Path("numora.dat"), LongHistory(lines), 14);
-        window_ = std::make_unique<Tfrmnumora>(DataFiles{
-            folder_.Path("numora.ini"), folder_.Path("numora.dat"), folder_.Path("history.txt")});
+        folder_.WriteHistory(lines);
+        window_ = std::make_unique<Tfrmnumora>(folder_.Files());
         ShowAndPaint(*window_);
     }
 
@@ -116,10 +121,9 @@ void BM_OpenWindow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Folder folder;
-        SaveHistoryFile(folder.Path("numora.dat"), LongHistory(state.range(0)), 14);
+        folder.WriteHistory(static_cast<size_t>(state.range(0)));
         state.ResumeTiming();
-        auto window = std::make_unique<Tfrmnumora>(DataFiles{
-            folder.Path("numora.ini"), folder.Path("numora.dat"), folder.Path("history.txt")});
+        auto window = std::make_unique<Tfrmnumora>(folder.Files());
         ShowAndPaint(*window);
         state.PauseTiming();
         window.reset();  // saves the history once more
