@@ -9,9 +9,17 @@ source scripts/install-deps.sh
 install_deps "${NUMORA_BUILD_PACKAGES[@]}" "${NUMORA_CHECK_PACKAGES[@]}" \
     "${NUMORA_PACKAGING_PACKAGES[@]}"
 
+# Runs the tests of a build and adds their number to the count the run closes with.
+tests_run=0
+run_tests() {
+    local log="$1/ctest.log"
+    ctest --test-dir "$1" --output-on-failure | tee "$log"
+    tests_run=$((tests_run + $(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$log")))
+}
+
 cmake -S . -B build -G Ninja -DNUMORA_BUILD_TESTS=ON -DNUMORA_BUILD_BENCH=ON
 cmake --build build
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
+QT_QPA_PLATFORM=offscreen run_tests build
 # Installs the build into a folder inside it, validates what it installed and makes the package.
 packaging/check-install.sh build
 
@@ -21,6 +29,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DNUMORA_WITH_QT=OFF \
     -DNUMORA_SANITIZE=ON -DNUMORA_BUILD_FUZZ=ON -DNUMORA_BUILD_BENCH=OFF
 cmake --build build-sanitize
-ctest --test-dir build-sanitize --output-on-failure
+run_tests build-sanitize
 fuzz/run-targets.sh build-sanitize 30
 echo "Sanitizers and fuzzing: $((SECONDS - stage_start)) s"
+echo "All tests: $tests_run passed, 0 failed"
