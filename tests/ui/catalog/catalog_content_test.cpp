@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,6 +75,34 @@ TEST(CatalogContent, EveryConstantRowGivesANumberAndHasADescription) {
     }
 }
 
+// The physical constants at the digits shown, as CODATA 2018 gives them, with SI units.
+TEST(CatalogContent, ConstantsFollowCodata2018) {
+    struct Row {
+        std::size_t index;
+        std::string_view row;
+        std::string_view description;
+    };
+    const Row rows[] = {
+        {3, "gr = 1.6180339887499 [1]", "Golden Ratio."},
+        {5, "G = 6.674E-11 [N*m\xB2/kg\xB2]", "Constant of gravitation."},
+        {7, "mT = 5.972E24 [kg]", "Mass of the earth."},
+        {8, "mL = 7.346E22 [kg]", "Mass of the moon."},
+        {9, "mp = 1.673E-24 [g]", "Mass of the proton at rest."},
+        {15, "le = 3.862E-11 [cm]", "Reduced Compton wavelength of the electron."},
+        {16, "lp = 2.103E-14 [cm]", "Reduced Compton wavelength of the proton."},
+        {18, "\xB5N = 5.051E-27 [J/T]", "Nuclear magneton."},
+        {19, "\xB5p = 1.411E-26 [J/T]", "Magnetic moment of the proton."},
+        {20, "k = 1.381E-23 [J/K]", "Boltzmann constant."},
+        {23, "F = 9.649E4 [C/mol]", "Faraday constant."},
+        {24, "R = 8.314 [J/(K*mol)]", "Gas constant."},
+        {25, "s = 5.670E-8 [W/(m\xB2*K^4)]", "Stefan-Boltzmann constant."},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(CatalogConstants()[row.index].row, row.row);
+        EXPECT_EQ(CatalogConstants()[row.index].description, row.description);
+    }
+}
+
 TEST(CatalogContent, ConversionCategoriesAreAlphabeticalRunsInTableOrder) {
     EXPECT_EQ(Names(ConversionCategories()),
               (std::vector<std::string_view>{"All", "Acceleration", "Angle", "Area", "Density",
@@ -131,6 +160,25 @@ bool HasConversionLayout(std::string_view row) {
     return !factor.empty() && factor.find_first_not_of("0123456789.E-") == factor.npos &&
            std::isdigit(static_cast<unsigned char>(factor[0])) &&
            unitOk(rest.substr(factorEnd + 2, rest.size() - factorEnd - 3));
+}
+
+// A factor and the one of the opposite direction multiply to one within the rows' rounding, which
+// catches digits swapped in either.
+TEST(CatalogContent, OppositeConversionsAgree) {
+    std::map<std::pair<std::string, std::string>, long double> factors;
+    for (std::string_view row : CatalogConversions()) {
+        const RowUnits units = ExtractRowUnits(row);
+        factors[{units.from, units.to}] = ParseNumber(ExtractRowNumber(row), '.');
+    }
+    int pairs = 0;
+    for (const auto& [units, factor] : factors) {
+        const auto opposite = factors.find({units.second, units.first});
+        if (opposite == factors.end())
+            continue;
+        ++pairs;
+        EXPECT_NEAR(factor * opposite->second, 1.0L, 5e-4L) << units.first << " " << units.second;
+    }
+    EXPECT_GT(pairs, 200);
 }
 
 TEST(CatalogContent, EveryConversionRowReadsBack) {

@@ -34,7 +34,7 @@ TEST_F(CatalogWindowTest, OpensOnTheConversionPageAndCountsThePageShown) {
     showPage(2);
     EXPECT_EQ(status(), "28 constant.");
     EXPECT_EQ(control<QLabel>("lblcn").text(), "Archimedes' Constant.");
-    EXPECT_EQ(rows(control<QListWidget>("lbconst")).value(5), "G = 6.673E-11 [N*m²/kg²]");
+    EXPECT_EQ(rows(control<QListWidget>("lbconst")).value(5), "G = 6.674E-11 [N*m²/kg²]");
 }
 
 TEST_F(CatalogWindowTest, ACategoryRefillsTheFunctionList) {
