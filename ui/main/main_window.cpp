@@ -15,6 +15,7 @@
 #include "ui/main/history_delegate.h"
 #include "ui/main/history_model.h"
 #include "ui/main/menu_rules.h"
+#include "ui/main/selection_keeping_line_edit.h"
 #include "ui/main/ui_font.h"
 
 // The pictures are compiled into a static library; this pulls them into the program.
@@ -151,7 +152,7 @@ void Tfrmnumora::BuildHistoryList() {
 }
 
 void Tfrmnumora::BuildCommandLine() {
-    edtcommand = new QLineEdit(centralWidget());
+    edtcommand = new SelectionKeepingLineEdit(centralWidget());
     edtcommand->setObjectName(QStringLiteral("edtcommand"));
     edtcommand->setGeometry(4, 174, 437, 22);
     edtcommand->setMaxLength(kCommandLineMaxLength);

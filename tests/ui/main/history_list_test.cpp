@@ -1,5 +1,6 @@
 // The history list: its two line styles, walking through it, and taking lines back out of it.
 #include <QMenu>
+#include <functional>
 
 #include "tests/ui/main/window_fixture.h"
 #include "ui/main/history_delegate.h"
@@ -94,6 +95,51 @@ TEST_F(HistoryListTest, AddAndDoubleClickInsertTheTrimmedLineAtTheCaret) {
     SetLine("12", 0, 1);
     Press("sbadd");
     EXPECT_EQ(Line().text(), "2");
+}
+
+// After Enter the whole command line is selected; it stays selected while the list has the
+// focus, so every way of taking the result back replaces it.
+TEST_F(HistoryListTest, TakingALineBackReplacesTheSelectionTheCommandLineHadBeforeTheList) {
+    const auto doubleClick = [this] {
+        const QPoint line = List().visualRect(List().model()->index(5, 0)).center();
+        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, line);
+        QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, line);
+    };
+    const auto upThenAdd = [this] {
+        QTest::keyClick(&Line(), Qt::Key_Up);
+        Press("sbadd");
+    };
+    const auto menuAdd = [this] {
+        QTest::keyClick(&Line(), Qt::Key_Up);
+        emit window->pmdisplay->aboutToShow();
+        Item("Add").trigger();
+    };
+    const auto ctrlA = [this] {
+        QTest::keyClick(&Line(), Qt::Key_Up);
+        QTest::keyClick(&List(), Qt::Key_A, Qt::ControlModifier);
+    };
+    for (const auto& takeBack :
+         {std::function<void()>(doubleClick), std::function<void()>(upThenAdd),
+          std::function<void()>(menuAdd), std::function<void()>(ctrlA)}) {
+        window->SetHistoryLines({"1+1", "   2", "2+3", "   5"});
+        SetLine("", 0);
+        QTest::keyClicks(&Line(), "2+3");
+        QTest::keyClick(&Line(), Qt::Key_Return);
+        ASSERT_EQ(Line().selectedText(), "2+3");
+        takeBack();
+        EXPECT_EQ(Line().text(), "5");
+        EXPECT_EQ(Line().cursorPosition(), 1);
+        EXPECT_EQ(Focused(), &Line());
+    }
+
+    // A selection made from right to left keeps its caret at the left end.
+    SetLine("", 0);
+    QTest::keyClicks(&Line(), "1234");
+    QTest::keyClick(&Line(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&Line(), Qt::Key_Left, Qt::ShiftModifier);
+    List().setFocus();
+    EXPECT_EQ(Line().selectedText(), "34");
+    EXPECT_EQ(Line().cursorPosition(), 2);
 }
 
 TEST_F(HistoryListTest, EnterInTheListInsertsAtTheRememberedCaret) {
