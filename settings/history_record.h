@@ -16,6 +16,9 @@ std::string EncodeHistoryRecord(const HistoryLines& lines, int32_t itemHeight);
 struct HistoryReadResult {
     HistoryLines lines;  // when reading failed, those read before
     std::string error;   // empty when the whole record was read
+    // A line held characters beyond Windows-1252, which it shows as "?": saving the lines would
+    // lose them.
+    bool lostCharacters = false;
 };
 
 // Reads a record of the history list; lines may be stored in any mixture of the short, long,

@@ -40,7 +40,8 @@ private:
     std::string_view rest_;
 };
 
-std::string Utf16LeToCp1252(std::string_view units) {
+// Characters beyond the code page become "?" and set lost.
+std::string Utf16LeToCp1252(std::string_view units, bool& lost) {
     std::string text;
     for (size_t i = 0; i + 1 < units.size(); i += 2) {
         const char32_t unit = static_cast<uint8_t>(units[i]) | static_cast<uint8_t>(units[i + 1])
@@ -50,7 +51,12 @@ std::string Utf16LeToCp1252(std::string_view units) {
         if (pairStart)
             i += 2;  // the pair is one character, beyond the code page
         const unsigned char byte = CodePointToCp1252(unit);
-        text += (byte != 0 || unit == 0) ? static_cast<char>(byte) : '?';
+        if (byte == 0 && unit != 0) {
+            lost = true;
+            text += '?';
+        } else {
+            text += static_cast<char>(byte);
+        }
     }
     return text;
 }
@@ -70,21 +76,24 @@ std::optional<std::string_view> StoredLine(Cursor& in, uint8_t tag) {
     }
 }
 
-// Adds the string value after its tag to lines as a Windows-1252 text; false when the tag is of
-// no string.
-bool ReadLine(Cursor& in, uint8_t tag, HistoryLines& lines) {
+// Adds the string value after its tag to the lines as a Windows-1252 text, noting a text that
+// held characters beyond the code page; false when the tag is of no string.
+bool ReadLine(Cursor& in, uint8_t tag, HistoryReadResult& read) {
     const std::optional<std::string_view> stored = StoredLine(in, tag);
     if (!stored)
         return false;
     switch (tag) {
-        case kUtf8String:
-            lines.push_back(Utf8ToCp1252(*stored));
+        case kUtf8String: {
+            std::string line = Utf8ToCp1252(*stored);
+            read.lostCharacters |= Cp1252ToUtf8(line) != *stored;
+            read.lines.push_back(line);
             break;
+        }
         case kWideString:
-            lines.push_back(Utf16LeToCp1252(*stored));
+            read.lines.push_back(Utf16LeToCp1252(*stored, read.lostCharacters));
             break;
         default:
-            lines.push_back(*stored);
+            read.lines.push_back(*stored);
     }
     return true;
 }
@@ -112,9 +121,9 @@ ListSize MeasureList(Cursor in) {
     return size;
 }
 
-// Reads one value of the kind; false when the value is of another kind. Lines go into lines,
-// which the value empties first.
-bool ReadValue(Cursor& in, ValueKind kind, HistoryLines& lines) {
+// Reads one value of the kind; false when the value is of another kind. Lines go into the read
+// lines, which the value empties first.
+bool ReadValue(Cursor& in, ValueKind kind, HistoryReadResult& read) {
     const uint8_t tag = in.Byte();
     switch (kind) {
         case ValueKind::kInteger:
@@ -132,11 +141,11 @@ bool ReadValue(Cursor& in, ValueKind kind, HistoryLines& lines) {
         case ValueKind::kLines:
             if (tag != kList)
                 return false;
-            lines.clear();
+            read.lines.clear();
             const ListSize size = MeasureList(in);
-            lines.reserve(size.lines, size.bytes);
+            read.lines.reserve(size.lines, size.bytes);
             for (uint8_t item = in.Byte(); item != kEndOfList; item = in.Byte()) {
-                if (!ReadLine(in, item, lines))
+                if (!ReadLine(in, item, read))
                     return false;
             }
             return true;
@@ -152,7 +161,7 @@ const Property* FindProperty(std::string_view name) {
     return nullptr;
 }
 
-void ReadRecord(std::string_view bytes, HistoryLines& lines) {
+void ReadRecord(std::string_view bytes, HistoryReadResult& read) {
     Cursor in(bytes);
     if (in.Bytes(kSignature.size()) != kSignature)
         throw FileError(std::string(kInvalidStreamFormat));
@@ -164,7 +173,7 @@ void ReadRecord(std::string_view bytes, HistoryLines& lines) {
             throw FileError(
                 ErrorReadingPropertyText(component, name, PropertyDoesNotExistText(name)));
         }
-        if (!ReadValue(in, property->kind, lines)) {
+        if (!ReadValue(in, property->kind, read)) {
             throw FileError(ErrorReadingPropertyText(component, name, kInvalidPropertyValue));
         }
     }
@@ -177,7 +186,7 @@ void ReadRecord(std::string_view bytes, HistoryLines& lines) {
 HistoryReadResult DecodeHistoryRecord(std::string_view bytes) {
     HistoryReadResult result;
     try {
-        ReadRecord(bytes, result.lines);
+        ReadRecord(bytes, result);
     } catch (const FileError& error) {
         result.error = error.what();
     }

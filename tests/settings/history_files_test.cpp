@@ -4,6 +4,7 @@
 
 #include "settings/backup_file.h"
 #include "settings/errors.h"
+#include "settings/history_file_aside.h"
 #include "tests/settings/error_of.h"
 #include "tests/settings/scratch_folder.h"
 
@@ -57,6 +58,41 @@ TEST(BackupFile, NeverOverwritesAnEarlierBackup) {
     EXPECT_EQ(Contents(path + ".bad3"), "someone else's");
     EXPECT_EQ(Contents(path + ".bad4"), "third");
     EXPECT_EQ(Contents(path), "third");
+}
+
+// A file over the size limit cannot be copied: it is moved aside, next to earlier ones.
+TEST(HistoryFileAside, ARefusedFileIsCopiedOrMovedAsideUnderAFreeName) {
+    ScratchFolder folder;
+    const std::string path = folder.File("numora.dat");
+    Put(path, "unreadable");
+    EXPECT_EQ(KeepRefusedHistoryFile(path), path + ".bad");
+    EXPECT_EQ(Contents(path), "unreadable");
+
+    const uintmax_t size = (uintmax_t{1} << 30) + 4096;
+    Put(path, "TPF0");
+    std::filesystem::resize_file(path, size);
+    EXPECT_EQ(KeepRefusedHistoryFile(path), path + ".bad2");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path + ".bad2"), size);
+    EXPECT_EQ(Contents(path + ".bad"), "unreadable");
+
+    EXPECT_THROW(KeepRefusedHistoryFile(folder.Path()), FileError);
+    EXPECT_THROW(KeepRefusedHistoryFile(path), FileError);
+}
+
+TEST(HistoryFileAside, TheOriginalIsCopiedUnderAFreeName) {
+    ScratchFolder folder;
+    const std::string path = folder.File("numora.dat");
+    Put(path + ".original", "an earlier original");
+    Put(path, "original");
+    EXPECT_EQ(KeepOriginalHistoryFile(path), path + ".original2");
+    EXPECT_EQ(Contents(path + ".original2"), "original");
+    EXPECT_EQ(Contents(path + ".original"), "an earlier original");
+    EXPECT_EQ(Contents(path), "original");
+    EXPECT_EQ(ErrorOf<FileError>([&] {
+                  KeepOriginalHistoryFile(folder.File("gone"));
+              }).rfind("Cannot create file \"" + folder.File("gone.original") + "\". ", 0),
+              0u);
 }
 
 TEST(BackupFile, AMissingFileCannotBeBackedUp) {

@@ -104,6 +104,32 @@ TEST(HistoryRecord, ReadsEveryStringFormInAnyMixture) {
     const HistoryReadResult read = DecodeHistoryRecord(Record(Short("Items.Strings") + items));
     EXPECT_EQ(read.error, "");
     EXPECT_EQ(read.lines, (Lines{"2\xB2", "\xB0\x80?", "ab", "cd", "?"}));
+    EXPECT_TRUE(read.lostCharacters);
+}
+
+// Only a character beyond Windows-1252 counts as lost, not a "?" that was stored as one.
+TEST(HistoryRecord, NotesALineWhoseCharactersAreLost) {
+    const struct {
+        std::string item;
+        bool lost;
+    } cases[] = {
+        {"\x14" + Le32(4) + "\xCE\xB1+1", true},  // alpha+1 in UTF-8
+        {"\x12" + Le32(3) +
+             "\xB1\x03+\x00"
+             "1\x00"s,
+         true},                                          // the same in UTF-16
+        {"\x12" + Le32(2) + "\x3D\xD8\x00\xDE"s, true},  // a surrogate pair
+        {"\x14" + Le32(7) + "?2\xC2\xB2\xE2\x82\xAC"s, false},
+        {"\x12" + Le32(2) + "?\x00\xAC\x20"s, false},
+        {"\x06" + Short("?"), false},
+    };
+    for (const auto& c : cases) {
+        const HistoryReadResult read =
+            DecodeHistoryRecord(Record(Short("Items.Strings") + "\x01" + c.item + "\x00"s));
+        EXPECT_EQ(read.error, "");
+        EXPECT_EQ(read.lostCharacters, c.lost) << read.lines[0];
+    }
+    EXPECT_FALSE(DecodeHistoryRecord(EncodeHistoryRecord({"\x80\xB2?"}, 14)).lostCharacters);
 }
 
 TEST(HistoryRecord, ABadRecordGivesItsErrorAndTheLinesReadBefore) {

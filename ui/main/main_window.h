@@ -80,6 +80,8 @@ private:
     void ReadSettingsFile(std::string_view angleDefault);
     QColor CommandLineColor(const std::string& colorText);
     void LoadHistory();
+    void KeepRefusedHistory(const std::string& readError);
+    void KeepOriginalHistory();
     bool SaveHistory();
     bool SaveHistoryText();
 

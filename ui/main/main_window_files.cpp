@@ -4,9 +4,9 @@
 #include <QUrl>
 
 #include "engine/errors.h"
-#include "settings/backup_file.h"
 #include "settings/color_text.h"
 #include "settings/errors.h"
+#include "settings/history_file_aside.h"
 #include "settings/history_files.h"
 #include "settings/palette.h"
 #include "settings/settings_file.h"
@@ -50,24 +50,43 @@ QColor Tfrmnumora::CommandLineColor(const std::string& colorText) {
     }
 }
 
-// An unreadable history file is copied aside before a later save may overwrite it.
 void Tfrmnumora::LoadHistory() {
     HistoryReadResult read = LoadHistoryFile(files_.history);
     history_->SetLines(std::move(read.lines));
-    if (read.error.empty())
-        return;
+    if (!read.error.empty()) {
+        KeepRefusedHistory(read.error);
+    } else if (read.lostCharacters) {
+        KeepOriginalHistory();
+    }
+}
 
-    QString message = FromCp1252(read.error);
+// A history file that could not be read is kept aside before a later save may overwrite it.
+void Tfrmnumora::KeepRefusedHistory(const std::string& readError) {
+    QString message = FromCp1252(readError);
     try {
-        const std::string backup = BackUpUnreadableFile(files_.history);
+        const std::string kept = KeepRefusedHistoryFile(files_.history);
         message += QStringLiteral(".\n\nThe history file was kept as %1")
-                       .arg(QString::fromStdString(backup));
+                       .arg(QString::fromStdString(kept));
     } catch (const FileError& error) {
-        // A file that could not be opened cannot be copied either: its reason is said once.
-        if (read.error != error.what())
+        // A file that could not be opened cannot be kept either: its reason is said once.
+        if (readError != error.what())
             message += QStringLiteral(".\n\n") + ErrorText(error);
     }
     ShowStandardError(this, message);
+}
+
+// Lines written by another program may hold characters that the list shows as "?"; the file as
+// it was is kept before the list's first save replaces it.
+void Tfrmnumora::KeepOriginalHistory() {
+    QString message = QStringLiteral(
+        "Some history lines hold characters that Numora cannot show; they are shown as \"?\".");
+    try {
+        message += QStringLiteral("\n\nThe original history file was kept as %1.")
+                       .arg(QString::fromStdString(KeepOriginalHistoryFile(files_.history)));
+    } catch (const FileError& error) {
+        message += QStringLiteral("\n\n") + ErrorText(error) + QStringLiteral(".");
+    }
+    ShowMessage(this, MessageKind::Information, message);
 }
 
 bool Tfrmnumora::SaveHistory() {

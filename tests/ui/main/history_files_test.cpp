@@ -1,10 +1,12 @@
 // The history kept across runs: saved as it changes and at the end, restored at start-up, and
 // written as text for the Text button.
 #include <QFile>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "settings/history_files.h"
+#include "settings/history_record.h"
 #include "tests/ui/main/window_fixture.h"
 #include "ui/main/url_opener.h"
 
@@ -65,6 +67,63 @@ TEST_F(HistoryFilesTest, AnUnreadableHistoryIsKeptAsideAndNamedInTheError) {
     Evaluate("1+1");  // the list may now replace the bad file
     EXPECT_EQ(LoadHistoryFile(FilePath("numora.dat")).lines,
               (std::vector<std::string>{"1+1", "   2"}));
+}
+
+// A sparse file just over the size limit that starts as a history does: it is moved aside whole.
+TEST_F(HistoryFilesTest, AHistoryTooLargeToReadIsMovedAsideBeforeAnySave) {
+    window.reset();
+    const std::string path = FilePath("numora.dat");
+    SaveHistoryFile(path, {"1+1", "   2"}, 14);
+    const uintmax_t size = (uintmax_t{1} << 30) + 4096;
+    std::filesystem::resize_file(path, size);
+    std::ofstream(path + ".bad", std::ios::binary) << "an earlier backup";
+    messages.clear();
+    OpenWindow();
+
+    EXPECT_EQ(messages,
+              std::vector<ShownMessage>(
+                  {{MessageKind::Error,
+                    QString::fromStdString("Cannot open file \"" + path +
+                                           "\". File too large.\n\nThe history file was kept as " +
+                                           path + ".bad2.")}}));
+    EXPECT_EQ(std::filesystem::file_size(path + ".bad2"), size);
+    Evaluate("2+3");
+    window.reset();
+    EXPECT_EQ(std::filesystem::file_size(path + ".bad2"), size);
+    EXPECT_EQ(FileBytes(path + ".bad"), "an earlier backup");
+    EXPECT_EQ(LoadHistoryFile(path).lines, (std::vector<std::string>{"2+3", "   5"}));
+}
+
+// Lines another program wrote with characters beyond Windows-1252 show as "?"; the file as it was
+// is kept once, before the first save.
+TEST_F(HistoryFilesTest, AHistoryWithCharactersTheListCannotHoldIsKeptAsTheOriginal) {
+    window.reset();
+    const std::string path = FilePath("numora.dat");
+    std::string record = EncodeHistoryRecord({"x", "   1"}, 14);
+    const std::string plain = std::string("\x06\x01x", 3);
+    const std::string alpha = std::string("\x14\x04\x00\x00\x00\xCE\xB1+1", 9);
+    record.replace(record.find(plain), plain.size(), alpha);
+    std::ofstream(path, std::ios::binary) << record;
+    std::ofstream(path + ".original", std::ios::binary) << "an earlier original";
+    messages.clear();
+    OpenWindow();
+
+    EXPECT_EQ(window->HistoryLines(), QStringList({"?+1", "   1"}));
+    EXPECT_EQ(messages, std::vector<ShownMessage>(
+                            {{MessageKind::Information,
+                              QString::fromStdString(
+                                  "Some history lines hold characters that Numora cannot show; "
+                                  "they are shown as \"?\".\n\nThe original history file was kept "
+                                  "as " +
+                                  path + ".original2.")}}));
+    Evaluate("2+3");
+    EXPECT_EQ(FileBytes(path + ".original2"), record);
+    EXPECT_EQ(FileBytes(path + ".original"), "an earlier original");
+
+    messages.clear();
+    OpenWindow();  // the saved list holds "?" itself: nothing more is lost
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(path + ".original3"));
 }
 
 TEST_F(HistoryFilesTest, TheTextButtonWritesTheTextAndOpensIt) {
