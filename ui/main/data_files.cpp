@@ -3,20 +3,48 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "settings/file_paths.h"
+#include "settings/whole_file.h"
 
 namespace numora {
+namespace {
+
+DataFiles FilesIn(const QString& folder, const QString& executableName) {
+    const std::string beside = QDir(folder).filePath(executableName).toStdString();
+    return {SettingsFilePath(beside), HistoryFilePath(beside), std::string(kHistoryTextFileName)};
+}
+
+// A file that cannot be copied is left behind: the program then starts as on a first run.
+void CopyIfMissing(const std::string& from, const std::string& to) {
+    std::error_code ignored;  // a name that cannot be looked at cannot be written either
+    if (std::filesystem::exists(std::filesystem::symlink_status(to, ignored)))
+        return;
+    std::string bytes;
+    if (!ReadWholeFile(from, bytes))
+        (void)WriteWholeFile(to, bytes);
+}
+
+}  // namespace
+
+DataFiles ChooseDataFiles(const QString& executablePath, bool executableFolderWritable,
+                          const QString& userFolder) {
+    const QFileInfo executable(executablePath);
+    const DataFiles beside = FilesIn(executable.absolutePath(), executable.fileName());
+    if (executableFolderWritable)
+        return beside;
+    QDir().mkpath(userFolder);
+    const DataFiles user = FilesIn(userFolder, executable.fileName());
+    CopyIfMissing(beside.settings, user.settings);
+    CopyIfMissing(beside.history, user.history);
+    return user;
+}
 
 DataFiles DataFilesFor(const QString& executablePath) {
-    const QFileInfo executable(executablePath);
-    QString folder = executable.absolutePath();
-    if (!QFileInfo(folder).isWritable()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-        QDir().mkpath(folder);
-    }
-    const std::string beside = QDir(folder).filePath(executable.fileName()).toStdString();
-    return {SettingsFilePath(beside), HistoryFilePath(beside), std::string(kHistoryTextFileName)};
+    const QString folder = QFileInfo(executablePath).absolutePath();
+    return ChooseDataFiles(executablePath, QFileInfo(folder).isWritable(),
+                           QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
 }  // namespace numora

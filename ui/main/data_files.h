@@ -17,4 +17,11 @@ struct DataFiles {
 // is "history.txt" in the working directory.
 DataFiles DataFilesFor(const QString& executablePath);
 
+// The choice DataFilesFor makes, told whether the executable's folder can be written and the
+// user's folder. The user's folder is made when it is chosen, and each of its two files that it
+// does not hold yet is first copied from beside the executable, so that options and a history
+// left there are read.
+DataFiles ChooseDataFiles(const QString& executablePath, bool executableFolderWritable,
+                          const QString& userFolder);
+
 }  // namespace numora

@@ -1,0 +1,124 @@
+// Where the window's files lie: beside the executable, or in the user's folder when the
+// executable's folder cannot be written, with the files left beside the executable read there.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+
+#include "settings/history_files.h"
+#include "tests/ui/main/window_fixture.h"
+#include "ui/main/data_files.h"
+
+namespace numora {
+namespace {
+
+constexpr char kOptions[] = "[Options]\r\nAngle=Radian\r\nDecimals=12\r\n";
+const HistoryLines kHistory = {"1+1", "   2"};
+
+std::string PathIn(const QTemporaryDir& folder, const char* name) {
+    return folder.filePath(QLatin1String(name)).toStdString();
+}
+
+std::string Bytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(missing)";
+}
+
+void Put(const std::string& path, const std::string& bytes) {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+TEST(DataFiles, AWritableFolderKeepsTheFilesBesideTheExecutable) {
+    QTemporaryDir install, user;
+    const DataFiles files = ChooseDataFiles(install.filePath(QStringLiteral("numora")), true,
+                                            user.filePath(QStringLiteral("Numora")));
+    EXPECT_EQ(files.settings, PathIn(install, "numora.ini"));
+    EXPECT_EQ(files.history, PathIn(install, "numora.dat"));
+    EXPECT_EQ(files.historyText, "history.txt");
+    EXPECT_FALSE(QDir(user.filePath(QStringLiteral("Numora"))).exists());
+}
+
+// The user's folder takes over what lies beside the executable once; after that it keeps its
+// own files.
+TEST(DataFiles, AnUnwritableFolderLeavesItsFilesToTheUsersFolder) {
+    QTemporaryDir install, user;
+    Put(PathIn(install, "numora.ini"), kOptions);
+    Put(PathIn(install, "numora.dat"), "history bytes");
+    const QString executable = install.filePath(QStringLiteral("numora"));
+    const QString userFolder = user.filePath(QStringLiteral("Numora"));
+
+    const DataFiles files = ChooseDataFiles(executable, false, userFolder);
+    EXPECT_EQ(files.settings, PathIn(user, "Numora/numora.ini"));
+    EXPECT_EQ(files.history, PathIn(user, "Numora/numora.dat"));
+    EXPECT_EQ(Bytes(files.settings), kOptions);
+    EXPECT_EQ(Bytes(files.history), "history bytes");
+
+    Put(files.settings, "[Options]\r\nAngle=Degree\r\n");
+    QFile::remove(QString::fromStdString(files.history));
+    ChooseDataFiles(executable, false, userFolder);
+    EXPECT_EQ(Bytes(files.settings), "[Options]\r\nAngle=Degree\r\n");
+    EXPECT_EQ(Bytes(files.history), "history bytes");
+
+    QTemporaryDir empty;
+    const DataFiles none =
+        ChooseDataFiles(empty.filePath(QStringLiteral("numora")), false, userFolder + "2");
+    EXPECT_EQ(Bytes(none.settings), "(missing)");
+    EXPECT_EQ(Bytes(none.history), "(missing)");
+}
+
+// A real read-only file system holding the install, in a mount namespace of this test's own.
+class ReadOnlyInstallTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window.reset();
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", Install().c_str(), "tmpfs", 0, "size=1m") != 0) {
+            GTEST_SKIP() << "no mount namespace here: " << std::strerror(errno);
+        }
+        mounted_ = true;
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        if (mounted_)
+            ::umount(Install().c_str());
+    }
+
+    std::string Install() const { return install_.path().toStdString(); }
+    void MakeReadOnly() const {
+        ASSERT_EQ(::mount(nullptr, Install().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+            << std::strerror(errno);
+    }
+
+    QTemporaryDir install_;
+    bool mounted_ = false;
+};
+
+TEST_F(ReadOnlyInstallTest, TheOptionsAndHistoryBesideTheExecutableAreRead) {
+    Put(Install() + "/numora.ini", kOptions);
+    SaveHistoryFile(Install() + "/numora.dat", kHistory, 14);
+    MakeReadOnly();
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+
+    const DataFiles files = DataFilesFor(install_.filePath(QStringLiteral("numora")));
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_TRUE(QString::fromStdString(files.settings).startsWith(config.path()));
+    window = std::make_unique<Tfrmnumora>(files);
+    EXPECT_EQ(window->PanelText(0), "Angle: Radian");
+    EXPECT_EQ(window->PanelText(1), "Decimal presicion: 12");
+    EXPECT_EQ(window->HistoryLines(), QStringList({"1+1", "   2"}));
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+}  // namespace numora
