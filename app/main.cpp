@@ -1,7 +1,9 @@
-// The calculator: the application object and its one window at start.
+// The calculator: the application object and its one window at start, or, when a window already
+// runs on the same files, that window brought to the front.
 #include <QApplication>
 
 #include "ui/main/main_window.h"
+#include "ui/main/single_instance.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -9,7 +11,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(NUMORA_VERSION));
     // Ties the window to its desktop entry, for the desktop's menu icon and task grouping.
     QGuiApplication::setDesktopFileName(QStringLiteral(NUMORA_APP_ID));
-    numora::Tfrmnumora frmnumora(numora::DataFilesFor(QCoreApplication::applicationFilePath()));
+    const numora::DataFiles files = numora::DataFilesFor(QCoreApplication::applicationFilePath());
+    numora::SingleInstance instance(files);
+    if (!instance.Claim())
+        return 0;
+    numora::Tfrmnumora frmnumora(files);
+    instance.BringsToFront(frmnumora);
     frmnumora.show();
     return QApplication::exec();
 }
