@@ -108,10 +108,15 @@ TEST_F(ReadOnlyInstallTest, TheOptionsAndHistoryBesideTheExecutableAreRead) {
     SaveHistoryFile(Install() + "/numora.dat", kHistory, 14);
     MakeReadOnly();
     QTemporaryDir config;
+    const bool hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-
     const DataFiles files = DataFilesFor(install_.filePath(QStringLiteral("numora")));
-    qunsetenv("XDG_CONFIG_HOME");
+    if (hadConfigHome) {
+        qputenv("XDG_CONFIG_HOME", configHome);
+    } else {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
     EXPECT_TRUE(QString::fromStdString(files.settings).startsWith(config.path()));
     window = std::make_unique<Tfrmnumora>(files);
     EXPECT_EQ(window->PanelText(0), "Angle: Radian");
