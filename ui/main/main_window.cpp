@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/engine_settings.h"
+#include "engine/evaluate.h"
 #include "engine/number_text.h"
 #include "settings/settings_file.h"
 #include "ui/main/clipboard_text.h"
@@ -29,7 +30,6 @@ constexpr int kClientWidth = 445;
 constexpr int kClientHeight = 382;
 constexpr int kStatusBarHeight = 19;
 constexpr std::array kPanelWidths = {110, 130, 150};
-constexpr int kCommandLineMaxLength = 32767;
 
 // The designed window font, as the start-up's font adaptation leaves it.
 constexpr int kWindowPointSize = 9;
@@ -154,7 +154,7 @@ void Tfrmnumora::BuildCommandLine() {
     edtcommand = new QLineEdit(centralWidget());
     edtcommand->setObjectName(QStringLiteral("edtcommand"));
     edtcommand->setGeometry(4, 174, 437, 22);
-    edtcommand->setMaxLength(kCommandLineMaxLength);
+    edtcommand->setMaxLength(static_cast<int>(kLongestExpression));
     edtcommand->setFont(UiFont(kWindowPointSize, true));
     edtcommand->setContextMenuPolicy(Qt::CustomContextMenu);
     edtcommand->installEventFilter(this);
