@@ -22,8 +22,9 @@ void Show(QLineEdit& field, const EditedLine& edited) {
 
 }  // namespace
 
-void Tfrmnumora::InsertTokenClick(const char* token, int advance) {
-    InsertToken(*edtcommand, QString::fromUtf8(token), advance);
+void Tfrmnumora::InsertTokenClick(std::string_view token) {
+    const QString text = QString::fromUtf8(token);
+    InsertToken(*edtcommand, text, CaretAdvance(text));
 }
 
 void Tfrmnumora::sbbackClick() {
