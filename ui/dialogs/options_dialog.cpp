@@ -143,8 +143,7 @@ void Tfrmoptions::FormCreate() {
     SelectNumber(cbrfs, settings.resultFontSize, 9);
     for (const PaletteColor& entry : kColorPalette) {
         const Rgb rgb = RgbOf(entry.value);
-        cbefc->addColor(QString::fromLatin1(entry.name.data(), entry.name.size()),
-                        QColor(rgb.red, rgb.green, rgb.blue));
+        cbefc->addColor(QString::fromLatin1(entry.name), QColor(rgb.red, rgb.green, rgb.blue));
     }
     cbefc->setCurrentIndex(PaletteIndexOf(settings.expressionFontColor));
 }
@@ -155,7 +154,7 @@ void Tfrmoptions::bbOkClick() {
         .angleUnit = rbdeg->isChecked() ? "Degree" : "Radian",
         .decimals = Text(cbdpp),
         .expressionFontSize = Text(cbefs),
-        .expressionFontColor = std::string(kColorPalette[color].identifier),
+        .expressionFontColor = std::string(kColorPalette[static_cast<size_t>(color)].identifier),
         .historyFontSize = Text(cbhfs),
         .resultFontSize = Text(cbrfs),
     };

@@ -40,7 +40,7 @@ void Tfrmnumora::sbleftClick() {
 void Tfrmnumora::sbrightClick() {
     const LineSelection selection = SelectionOf(*edtcommand);
     edtcommand->setCursorPosition(
-        CaretRight(edtcommand->text().size(), selection.start, selection.length));
+        CaretRight(static_cast<int>(edtcommand->text().size()), selection.start, selection.length));
 }
 
 void Tfrmnumora::sbclearClick() {
@@ -61,7 +61,7 @@ void Tfrmnumora::sbpasteClick() {
         text = TrimControls(clipboard.text());
         clipboard.setText(text);
     }
-    InsertToken(*edtcommand, text, text.size());
+    InsertToken(*edtcommand, text, static_cast<int>(text.size()));
 }
 
 void Tfrmnumora::SpeedButton1Click() {

@@ -117,11 +117,11 @@ void Tfrmnumora::SetHistoryLines(const QStringList& lines) {
 }
 
 QString Tfrmnumora::PanelText(int panel) const {
-    return panels_.at(panel)->text();
+    return panels_.at(static_cast<size_t>(panel))->text();
 }
 
 void Tfrmnumora::SetPanelText(int panel, const QString& text) {
-    panels_.at(panel)->setText(text);
+    panels_.at(static_cast<size_t>(panel))->setText(text);
 }
 
 void Tfrmnumora::ShowAnswer() {

@@ -143,12 +143,14 @@ void ExpectItems(QMenu& menu, const std::vector<ExpectedItem>& items) {
     const QList<QAction*> actions = menu.actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()))
         << menu.objectName().toStdString();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        SCOPED_TRACE(items[i].name);
-        EXPECT_EQ(actions[i]->objectName(), items[i].name);
-        EXPECT_EQ(actions[i]->isSeparator(), *items[i].caption == '\0');
-        EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i].caption));
-        EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QString::fromUtf8(items[i].shortcut)));
+    auto action = actions.begin();
+    for (const ExpectedItem& item : items) {
+        SCOPED_TRACE(item.name);
+        const QAction& actual = **action++;
+        EXPECT_EQ(actual.objectName(), item.name);
+        EXPECT_EQ(actual.isSeparator(), *item.caption == '\0');
+        EXPECT_EQ(actual.text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(actual.shortcut(), QKeySequence(QString::fromUtf8(item.shortcut)));
     }
 }
 
@@ -203,16 +205,18 @@ TEST_F(LayoutTest, MenusHoldTheirSubmenusItemsAndShortcuts) {
     };
     const QList<QAction*> top = window->pmcommand->actions();
     ASSERT_EQ(top.size(), static_cast<qsizetype>(std::size(submenus)));
-    for (std::size_t i = 0; i < std::size(submenus); ++i) {
-        SCOPED_TRACE(submenus[i].name);
-        EXPECT_EQ(top[i]->text(), submenus[i].caption);
-        if (*submenus[i].caption == '\0') {
-            EXPECT_TRUE(top[i]->isSeparator());
-            EXPECT_EQ(top[i]->objectName(), submenus[i].name);
+    auto action = top.begin();
+    for (const auto& submenu : submenus) {
+        SCOPED_TRACE(submenu.name);
+        const QAction& actual = **action++;
+        EXPECT_EQ(actual.text(), submenu.caption);
+        if (*submenu.caption == '\0') {
+            EXPECT_TRUE(actual.isSeparator());
+            EXPECT_EQ(actual.objectName(), submenu.name);
         } else {
-            ASSERT_NE(top[i]->menu(), nullptr);
-            EXPECT_EQ(top[i]->menu()->objectName(), submenus[i].name);
-            ExpectItems(*top[i]->menu(), submenus[i].items);
+            ASSERT_NE(actual.menu(), nullptr);
+            EXPECT_EQ(actual.menu()->objectName(), submenu.name);
+            ExpectItems(*actual.menu(), submenu.items);
         }
     }
     ExpectItems(*window->pmdisplay, {{"Copy", "Copy", "Ctrl+C"}, {"Add", "Add", "Ctrl+A"}});
