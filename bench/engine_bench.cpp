@@ -8,8 +8,6 @@
 namespace numora {
 namespace {
 
-constexpr size_t kLongestCommandLine = 32767;
-
 // `unit` repeated, joined by `joint`, until the text would grow beyond `length`.
 std::string Repeated(const std::string& unit, const std::string& joint, size_t length) {
     std::string text = unit;
@@ -66,26 +64,26 @@ NUMORA_EXPRESSION(mixed_1000_characters, Mixed(1000));
 NUMORA_EXPRESSION(mixed_10000_characters, Mixed(10000));
 
 // The slowest shapes of a full command line that could be found.
-NUMORA_EXPRESSION(worst_mixed, Mixed(kLongestCommandLine));
-NUMORA_EXPRESSION(worst_nested_groups, Nested("(", "1", ")", kLongestCommandLine));
-NUMORA_EXPRESSION(worst_nested_calls, Nested("abs(", "1", ")", kLongestCommandLine));
-NUMORA_EXPRESSION(worst_nested_calls_in_groups, Nested("(sin(", "1", "))", kLongestCommandLine));
-NUMORA_EXPRESSION(worst_calls, Repeated("sin(1)", "+", kLongestCommandLine));
-NUMORA_EXPRESSION(worst_groups, Repeated("(1)", "-", kLongestCommandLine));
-NUMORA_EXPRESSION(worst_products, Repeated("1.5", "*", kLongestCommandLine));
-NUMORA_EXPRESSION(worst_sum, Repeated("1e-5", "-", kLongestCommandLine));
-NUMORA_EXPRESSION(worst_factorials, Repeated("1754!/1754!", "*", kLongestCommandLine));
-NUMORA_EXPRESSION(worst_factorial_chain, "1" + std::string(kLongestCommandLine - 1, '!'));
-NUMORA_EXPRESSION(worst_powers, Repeated("1.0000001^2147483647", "+", kLongestCommandLine));
-NUMORA_EXPRESSION(worst_squares, "1" + std::string(kLongestCommandLine - 1, '\xB2'));
+NUMORA_EXPRESSION(worst_mixed, Mixed(kLongestExpression));
+NUMORA_EXPRESSION(worst_nested_groups, Nested("(", "1", ")", kLongestExpression));
+NUMORA_EXPRESSION(worst_nested_calls, Nested("abs(", "1", ")", kLongestExpression));
+NUMORA_EXPRESSION(worst_nested_calls_in_groups, Nested("(sin(", "1", "))", kLongestExpression));
+NUMORA_EXPRESSION(worst_calls, Repeated("sin(1)", "+", kLongestExpression));
+NUMORA_EXPRESSION(worst_groups, Repeated("(1)", "-", kLongestExpression));
+NUMORA_EXPRESSION(worst_products, Repeated("1.5", "*", kLongestExpression));
+NUMORA_EXPRESSION(worst_sum, Repeated("1e-5", "-", kLongestExpression));
+NUMORA_EXPRESSION(worst_factorials, Repeated("1754!/1754!", "*", kLongestExpression));
+NUMORA_EXPRESSION(worst_factorial_chain, "1" + std::string(kLongestExpression - 1, '!'));
+NUMORA_EXPRESSION(worst_powers, Repeated("1.0000001^2147483647", "+", kLongestExpression));
+NUMORA_EXPRESSION(worst_squares, "1" + std::string(kLongestExpression - 1, '\xB2'));
 // Each call folds the signs of the whole text once, and a run of "+" before a "-" loses one "+"
 // to each fold; the run is still too long at the end, so the sum fails.
-NUMORA_EXPRESSION(worst_sign_run_with_calls, Repeated("abs(1)", "+", kLongestCommandLine / 2) +
-                                                 std::string(kLongestCommandLine / 2 - 3, '+') +
+NUMORA_EXPRESSION(worst_sign_run_with_calls, Repeated("abs(1)", "+", kLongestExpression / 2) +
+                                                 std::string(kLongestExpression / 2 - 3, '+') +
                                                  "-1");
 // Magnitudes far from 1 are written and read by the C library's slower conversions.
-NUMORA_EXPRESSION(worst_huge_numbers, Repeated("9e4931/7e4931", "*", kLongestCommandLine));
-NUMORA_EXPRESSION(worst_long_number, "0." + std::string(kLongestCommandLine - 2, '3'));
+NUMORA_EXPRESSION(worst_huge_numbers, Repeated("9e4931/7e4931", "*", kLongestExpression));
+NUMORA_EXPRESSION(worst_long_number, "0." + std::string(kLongestExpression - 2, '3'));
 }  // namespace
 }  // namespace numora
 

@@ -135,7 +135,7 @@ BENCHMARK(BM_OpenWindow)->Arg(0)->Arg(kLongHistory)->Unit(benchmark::kMillisecon
 // The history file's save as the window does it: encoded, written, flushed to disk, renamed.
 void BM_SaveHistoryFile(benchmark::State& state) {
     const Folder folder;
-    const HistoryLines lines = LongHistory(state.range(0));
+    const HistoryLines lines = LongHistory(static_cast<size_t>(state.range(0)));
     for (auto _ : state)
         SaveHistoryFile(folder.Path("numora.dat"), lines, 14);
     state.SetBytesProcessed(state.iterations() *
@@ -146,19 +146,20 @@ BENCHMARK(BM_SaveHistoryFile)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
 // The same without the flush to disk, for comparison: what the flush costs is the difference.
 void BM_SaveHistoryFileWithoutFlush(benchmark::State& state) {
     const Folder folder;
-    const HistoryLines lines = LongHistory(state.range(0));
+    const HistoryLines lines = LongHistory(static_cast<size_t>(state.range(0)));
     const std::string path = folder.Path("numora.dat");
     const std::string temporary = path + ".tmp";
     for (auto _ : state) {
         const std::string record = EncodeHistoryRecord(lines, 14);
-        std::ofstream(temporary, std::ios::binary).write(record.data(), record.size());
+        std::ofstream(temporary, std::ios::binary)
+            .write(record.data(), static_cast<std::streamsize>(record.size()));
         std::rename(temporary.c_str(), path.c_str());
     }
 }
 BENCHMARK(BM_SaveHistoryFileWithoutFlush)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeHistoryRecord(benchmark::State& state) {
-    const HistoryLines lines = LongHistory(state.range(0));
+    const HistoryLines lines = LongHistory(static_cast<size_t>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(EncodeHistoryRecord(lines, 14));
 }

@@ -89,14 +89,14 @@ long double Factorial(int64_t n) {
     static const auto table = [] {
         std::array<long double, kLargestFactorial + 1> products{};
         products[0] = 1;
-        for (int i = 1; i <= kLargestFactorial; ++i)
-            products[i] = products[i - 1] * i;
+        for (size_t i = 1; i < products.size(); ++i)
+            products[i] = products[i - 1] * static_cast<long double>(i);
         return products;
     }();
     const int64_t magnitude = n < 0 ? -n : n;
     if (magnitude > kLargestFactorial)
         throw OverflowError();
-    return table[magnitude];
+    return table[static_cast<size_t>(magnitude)];
 }
 
 long double Exp(long double x) {

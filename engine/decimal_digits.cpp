@@ -12,7 +12,7 @@
 namespace numora {
 namespace {
 
-using Uint128 = unsigned __int128;
+__extension__ typedef unsigned __int128 Uint128;  // a GCC and Clang type beyond ISO C++
 
 constexpr int kExpansionDigits = DecimalDigits::kCapacity;
 constexpr uint64_t kLowest18Digits = 100'000'000'000'000'000ULL;  // 10^17
@@ -72,12 +72,13 @@ std::optional<Scaled> Scale(BinaryValue value, int scale) {
     const int shift = std::max(-value.exponent, 0);
     if (scale >= 0) {
         // The denominator is a power of two: a shift, without a 128-bit division.
-        numerator *= kPowersOfTen[scale];
+        numerator *= kPowersOfTen[static_cast<size_t>(scale)];
         const Uint128 remainder = numerator & ((static_cast<Uint128>(1) << shift) - 1);
         const Uint128 half = static_cast<Uint128>(1) << shift >> 1;
         return Scaled{numerator >> shift, shift > 0 && remainder >= half};
     }
-    const Uint128 denominator = (static_cast<Uint128>(1) << shift) * kPowersOfTen[-scale];
+    const Uint128 denominator =
+        (static_cast<Uint128>(1) << shift) * kPowersOfTen[static_cast<size_t>(-scale)];
     const Uint128 remainder = numerator % denominator;
     return Scaled{numerator / denominator, remainder >= denominator - remainder};
 }

@@ -1,7 +1,6 @@
 // The decimal digits of a value, from which every number text is written.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 namespace numora {
@@ -10,11 +9,11 @@ namespace numora {
 struct DecimalDigits {
     static constexpr int kCapacity = 18;
 
-    std::array<char, kCapacity> digits{};
+    char digits[kCapacity] = {};
     int count = 0;
     int exponent = 0;
 
-    std::string_view Text() const { return {digits.data(), static_cast<size_t>(count)}; }
+    std::string_view Text() const { return {digits, static_cast<size_t>(count)}; }
 };
 
 // The value's 18-digit decimal expansion: |value| rounded to 18 significant digits, a half away

@@ -2,6 +2,7 @@
 // parentheses, operators and the final conversion, with the outcome the window shows.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ struct Evaluation {
     long double value = 0;   // the new answer (Value only)
     std::string message;     // the text the window shows for a failure, full stop included
 };
+
+// The longest expression text: the calculator's command line holds no more characters, and
+// numora-eval refuses longer input.
+inline constexpr std::size_t kLongestExpression = 32767;
 
 // Runs the chain on the command line's text exactly as typed (Windows-1252 bytes).
 Evaluation EvaluateCommand(std::string_view typed, const EngineSettings& settings);

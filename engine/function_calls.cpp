@@ -26,13 +26,14 @@ std::string MaskFunctionNames(std::string_view text) {
     for (const char c : text)
         present.set(static_cast<unsigned char>(c));
     std::string mask(text);
-    for (auto name = FunctionTable.rbegin(); name != FunctionTable.rend(); ++name) {
-        if (!std::all_of(name->begin(), name->end(),
+    for (auto function = kFunctions.rbegin(); function != kFunctions.rend(); ++function) {
+        const std::string_view name = function->name;
+        if (!std::all_of(name.begin(), name.end(),
                          [&](char c) { return present[static_cast<unsigned char>(c)]; }))
             continue;
-        for (size_t at = mask.find(*name); at != std::string::npos;
-             at = mask.find(*name, at + name->size())) {
-            mask.replace(at, name->size(), name->size(), kMaskLetter);
+        for (size_t at = mask.find(name); at != std::string::npos;
+             at = mask.find(name, at + name.size())) {
+            mask.replace(at, name.size(), name.size(), kMaskLetter);
         }
     }
     return mask;
@@ -41,12 +42,12 @@ std::string MaskFunctionNames(std::string_view text) {
 // The first function, searching from the last table entry, whose name occurs in the call text. Only
 // the run of masked letters at the call's start needs searching: a name elsewhere in the call would
 // have been masked too, unless a name found before it, in the run, overlaps it.
-std::optional<int> FindFunction(std::string_view nameRun) {
-    for (int number = static_cast<int>(FunctionTable.size()) - 1; number >= 0; --number) {
-        if (nameRun.find(FunctionTable[number]) != std::string_view::npos)
-            return number;
+const Function* FindFunction(std::string_view nameRun) {
+    for (auto function = kFunctions.rbegin(); function != kFunctions.rend(); ++function) {
+        if (nameRun.find(function->name) != std::string_view::npos)
+            return &*function;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // A run of signs that FoldSigns leaves as it is: it holds no "+-" and no "--".
@@ -103,15 +104,15 @@ public:
             if (!length)
                 return Text();
             std::string call = TakeFront(*length);
-            const std::optional<int> number =
+            const Function* function =
                 FindFunction(std::string_view(call).substr(0, nameEnd - nameStart));
-            if (!number) {
+            if (!function) {
                 PushFront(std::move(call), folds_);
                 return Text();
             }
-            const std::string argument = call.substr(FunctionTable[*number].size());
+            const std::string argument = call.substr(function->name.size());
             const long double value =
-                ApplyFunction(ResolveParentheses(argument, settings_), *number, settings_);
+                ApplyFunction(ResolveParentheses(argument, settings_), *function, settings_);
             Splice(FormatNumber(value, settings_.decimalSeparator));
         }
         return Text();

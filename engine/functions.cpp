@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
-#include <string>
 
 #include "engine/arithmetic.h"
 #include "engine/math_constants.h"
@@ -13,8 +11,6 @@
 
 namespace numora {
 namespace {
-
-using Function = long double (*)(long double x, const EngineSettings& settings);
 
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 constexpr long double kNearZero = 1e-16L;
@@ -68,6 +64,10 @@ long double HalfLogOfRatio(long double x, long double numerator, long double den
         return -kInfinity;
     return Ln(Divide(numerator, denominator)) / 2;
 }
+
+}  // namespace
+
+namespace function_values {
 
 // "rand": the argument written with up to 18 significant digits must be a 32-bit integer text.
 long double Rand(long double x, const EngineSettings& s) {
@@ -166,19 +166,11 @@ long double Sqrt(long double x, const EngineSettings&) {
     return SquareRoot(x);
 }
 
-// In the order of FunctionTable.
-constexpr std::array<Function, FunctionTable.size()> kFunctions = {
-    Rand, Abs,   Exponential, Cot,   Csc,   Sec,   Tan,   Cos,  Sin,        Csch,
-    Sech, Tanh,  Cosh,        Sinh,  Coth,  Acot,  Acsc,  Asec, Atan,       Acos,
-    Asin, Acoth, Acsch,       Asech, Atanh, Acosh, Asinh, Log,  NaturalLog, Sqrt};
+}  // namespace function_values
 
-}  // namespace
-
-long double ApplyFunction(std::string_view argument, int number, const EngineSettings& settings) {
-    if (number < 0 || number >= static_cast<int>(kFunctions.size())) {
-        throw std::out_of_range("no function number " + std::to_string(number));
-    }
-    return kFunctions[number](ParseNumber(argument, settings.decimalSeparator), settings);
+long double ApplyFunction(std::string_view argument, const Function& function,
+                          const EngineSettings& settings) {
+    return function.value(ParseNumber(argument, settings.decimalSeparator), settings);
 }
 
 }  // namespace numora

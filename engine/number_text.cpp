@@ -39,7 +39,7 @@ void AppendExponent(std::string& text, int exponent, int minimumDigits) {
         text += '-';
     const std::string digits = std::to_string(std::abs(exponent));
     if (static_cast<int>(digits.size()) < minimumDigits)
-        text.append(minimumDigits - digits.size(), '0');
+        text.append(static_cast<size_t>(minimumDigits) - digits.size(), '0');
     text += digits;
 }
 
@@ -59,11 +59,14 @@ void AppendScientific(std::string& text, const DecimalDigits& number, char separ
 // places before or beyond the digits there are.
 void AppendPlaces(std::string& text, std::string_view digits, int from, int count) {
     const size_t start = text.size();
-    text.resize(start + count, '0');
+    text.resize(start + static_cast<size_t>(count), '0');
     const int first = std::max(from, 0);
     const int last = std::min(from + count, static_cast<int>(digits.size()));
-    if (first < last)
-        digits.substr(first, last - first).copy(text.data() + start + (first - from), last - first);
+    if (first < last) {
+        const auto length = static_cast<size_t>(last - first);
+        digits.substr(static_cast<size_t>(first), length)
+            .copy(text.data() + start + (first - from), length);
+    }
 }
 
 // The integer digits ("0" when there are none), then the separator and `decimals` more places.
@@ -108,7 +111,7 @@ std::optional<long double> Magnitude(const NumberShape& shape) {
             if (significant == 0 && digit == '0')
                 continue;
             if (++significant <= kDigitsInSignificand)
-                leading = leading * 10 + (digit - '0');
+                leading = leading * 10 + static_cast<uint64_t>(digit - '0');
         }
     }
     if (significant == 0)

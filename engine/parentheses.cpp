@@ -35,7 +35,8 @@ public:
             return {};
         const size_t closer = closers_.back();
         closers_.pop_back();
-        std::string group(right_.rbegin(), right_.rbegin() + (right_.size() - 1 - closer));
+        std::string group(right_.rbegin(), right_.rbegin() + static_cast<std::ptrdiff_t>(
+                                                                 right_.size() - 1 - closer));
         right_.resize(closer);
         return group;
     }

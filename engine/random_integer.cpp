@@ -19,7 +19,7 @@ int32_t RandomInteger(int32_t n) {
         static_cast<uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     generatorState = NextState(generatorState);
     // floor(s × |n| / 2^32), between 0 and |n| - 1.
-    const uint64_t magnitude = n < 0 ? -static_cast<int64_t>(n) : n;
+    const auto magnitude = static_cast<uint64_t>(n < 0 ? -static_cast<int64_t>(n) : n);
     const auto scaled = static_cast<int64_t>((generatorState * magnitude) >> 32);
     return static_cast<int32_t>(n < 0 ? -scaled : scaled);
 }

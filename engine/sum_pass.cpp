@@ -18,7 +18,7 @@ public:
     std::string TakeTerm(std::string_view segment) {
         for (size_t i = 0; i < segment.size(); ++i) {
             if (segment[i] == '-' && (i == 0 || !IsExponentLetter(segment[i - 1]))) {
-                reversed_.append(segment.rbegin(), segment.rend() - i);
+                reversed_.append(segment.rbegin(), segment.rend() - static_cast<std::ptrdiff_t>(i));
                 return std::string(segment.substr(0, i));
             }
         }

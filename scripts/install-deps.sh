@@ -26,9 +26,10 @@ NUMORA_BUILD_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
-# What the test script's sanitizer and fuzzing stage needs besides: clang with its sanitizer and
-# libFuzzer runtimes, and llvm-symbolizer for readable reports.
-NUMORA_CHECK_PACKAGES=(clang libclang-rt-14-dev llvm)
+# What the test script's checks need besides: clang-format for the sources' layout, and for the
+# sanitizer and fuzzing stage clang with its sanitizer and libFuzzer runtimes, and llvm-symbolizer
+# for readable reports.
+NUMORA_CHECK_PACKAGES=(clang-format-14 clang libclang-rt-14-dev llvm)
 
 # What the test script's install and package checks need besides: the validators of the desktop
 # entry and of the AppStream metadata, groff for the manual pages, and dpkg-dev and file, with

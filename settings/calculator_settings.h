@@ -17,12 +17,16 @@ struct CalculatorSettings {
 // The angle rule: "Degree" and the empty text mean degrees, "Radian" radians; any other text
 // leaves the mode as it was.
 inline bool DegreeModeFor(const std::string& angleUnit, bool current) {
-    if (angleUnit == "Degree" || angleUnit.empty()) return true;
-    if (angleUnit == "Radian") return false;
+    if (angleUnit == "Degree" || angleUnit.empty())
+        return true;
+    if (angleUnit == "Radian")
+        return false;
     return current;
 }
 
 // The item-height rule of the history list, in pixels.
-inline int ItemHeightFor(int resultFontSize) { return resultFontSize == 11 ? 16 : 14; }
+inline int ItemHeightFor(int resultFontSize) {
+    return resultFontSize == 11 ? 16 : 14;
+}
 
 }  // namespace numora

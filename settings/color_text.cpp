@@ -26,7 +26,7 @@ constexpr std::array<NamedColor, 4> kOtherColors = {{
 }  // namespace
 
 uint32_t ColorValueOf(std::string_view text) {
-    for (const PaletteColor& color : ColorPalette) {
+    for (const PaletteColor& color : kColorPalette) {
         if (SameName(text, color.identifier))
             return color.value;
     }

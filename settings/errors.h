@@ -16,7 +16,6 @@ public:
 // Settings file.
 std::string UnableToWriteText(std::string_view path);
 
-
 // Files written or read whole; reason is the system's explanation (strerror).
 std::string CannotCreateFileText(std::string_view path, std::string_view reason);
 std::string CannotOpenFileText(std::string_view path, std::string_view reason);

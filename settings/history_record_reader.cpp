@@ -29,8 +29,8 @@ public:
     uint32_t UInt32() {
         const std::string_view b = Bytes(4);
         uint32_t value = 0;
-        for (int i = 3; i >= 0; --i)
-            value = (value << 8) | static_cast<uint8_t>(b[i]);
+        for (size_t i = 4; i > 0; --i)
+            value = (value << 8) | static_cast<uint8_t>(b[i - 1]);
         return value;
     }
 
@@ -44,8 +44,8 @@ private:
 std::string Utf16LeToCp1252(std::string_view units, bool& lost) {
     std::string text;
     for (size_t i = 0; i + 1 < units.size(); i += 2) {
-        const char32_t unit = static_cast<uint8_t>(units[i]) | static_cast<uint8_t>(units[i + 1])
-                                                                   << 8;
+        const auto unit = static_cast<char32_t>(static_cast<uint8_t>(units[i]) |
+                                                static_cast<uint8_t>(units[i + 1]) << 8);
         const bool pairStart = unit >= 0xD800 && unit <= 0xDBFF && i + 3 < units.size() &&
                                (static_cast<uint8_t>(units[i + 3]) & 0xFC) == 0xDC;
         if (pairStart)

@@ -3,13 +3,13 @@
 namespace numora {
 namespace {
 
-int DigitValue(char c) {
+unsigned DigitValue(char c) {
     if (c >= '0' && c <= '9')
-        return c - '0';
+        return static_cast<unsigned>(c - '0');
     if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
+        return static_cast<unsigned>(c - 'a' + 10);
     if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+        return static_cast<unsigned>(c - 'A' + 10);
     return 99;
 }
 
@@ -23,7 +23,7 @@ std::optional<int32_t> ReadIntegerText(std::string_view text) {
     if (text[pos] == '-' || text[pos] == '+')
         ++pos;
 
-    int base = 10;
+    unsigned base = 10;
     if (text.substr(pos, 1) == "$") {
         base = 16, pos += 1;
     } else if (text.substr(pos, 2) == "0x" || text.substr(pos, 2) == "0X") {
@@ -35,7 +35,7 @@ std::optional<int32_t> ReadIntegerText(std::string_view text) {
     const uint64_t limit = base == 16 ? 0xFFFFFFFFu : negative ? 0x80000000u : 0x7FFFFFFFu;
     uint64_t magnitude = 0;
     for (; pos < text.size(); ++pos) {
-        const int digit = DigitValue(text[pos]);
+        const unsigned digit = DigitValue(text[pos]);
         if (digit >= base)
             return std::nullopt;
         magnitude = magnitude * base + digit;

@@ -14,7 +14,7 @@ struct PaletteColor {
     uint32_t value;
 };
 
-inline constexpr std::array<PaletteColor, 16> ColorPalette = {{
+inline constexpr std::array<PaletteColor, 16> kColorPalette = {{
     {"Black", "clBlack", 0x000000},
     {"Maroon", "clMaroon", 0x000080},
     {"Green", "clGreen", 0x008000},

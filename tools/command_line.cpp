@@ -60,7 +60,8 @@ EvalOptions ParseCommandLine(const std::vector<std::string>& arguments, char sep
             throw UsageError("unknown option '" + argument + "'");
         }
     }
-    options.expressions.assign(arguments.begin() + index, arguments.end());
+    options.expressions.assign(arguments.begin() + static_cast<std::ptrdiff_t>(index),
+                               arguments.end());
     return options;
 }
 

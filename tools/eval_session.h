@@ -8,9 +8,6 @@
 
 namespace numora {
 
-// Longer input is refused, as the calculator's command line cannot hold it.
-inline constexpr size_t kLongestExpression = 32767;
-
 struct EvalLine {
     std::string output;      // the one line for standard output (UTF-8, no line end)
     std::string diagnostic;  // for standard error, empty when there is nothing to say

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/function_calls.h"
 #include "engine/number_text.h"
@@ -11,23 +13,27 @@
 namespace numora {
 namespace {
 
-int FunctionNumber(std::string_view name) {
-    return static_cast<int>(std::find(FunctionTable.begin(), FunctionTable.end(), name) -
-                            FunctionTable.begin());
+const Function& FunctionNamed(std::string_view name) {
+    for (const Function& function : kFunctions) {
+        if (function.name == name)
+            return function;
+    }
+    throw std::out_of_range("no function " + std::string(name));
 }
 
 std::string Applied(std::string_view name, std::string_view argument, bool degrees = true) {
     EngineSettings settings;
     settings.degreeMode = degrees;
     return Outcome(
-        [&] { return FormatNumber(ApplyFunction(argument, FunctionNumber(name), settings), '.'); });
+        [&] { return FormatNumber(ApplyFunction(argument, FunctionNamed(name), settings), '.'); });
 }
 
-TEST(FunctionTable, PutsEveryNameBeforeTheShorterNamesItContains) {
-    for (size_t longer = 0; longer < FunctionTable.size(); ++longer) {
-        for (size_t shorter = longer + 1; shorter < FunctionTable.size(); ++shorter) {
-            EXPECT_EQ(FunctionTable[longer].find(FunctionTable[shorter]), std::string_view::npos)
-                << FunctionTable[shorter] << " is searched before " << FunctionTable[longer];
+TEST(Functions, PutsEveryNameBeforeTheShorterNamesItContains) {
+    for (size_t longer = 0; longer < kFunctions.size(); ++longer) {
+        for (size_t shorter = longer + 1; shorter < kFunctions.size(); ++shorter) {
+            EXPECT_EQ(kFunctions[longer].name.find(kFunctions[shorter].name),
+                      std::string_view::npos)
+                << kFunctions[shorter].name << " is searched before " << kFunctions[longer].name;
         }
     }
 }
@@ -175,10 +181,10 @@ TEST(ApplyFunction, RandSpreadsOverTheRange) {
     const EngineSettings settings;
     bool seen[6] = {};
     for (int i = 0; i < 2000; ++i) {
-        const long double positive = ApplyFunction("6", FunctionNumber("rand"), settings);
+        const long double positive = ApplyFunction("6", FunctionNamed("rand"), settings);
         ASSERT_TRUE(positive >= 0 && positive <= 5 && positive == static_cast<int>(positive));
         seen[static_cast<int>(positive)] = true;
-        const long double negative = ApplyFunction("-6", FunctionNumber("rand"), settings);
+        const long double negative = ApplyFunction("-6", FunctionNamed("rand"), settings);
         ASSERT_TRUE(negative >= -5 && negative <= 0 && negative == static_cast<int>(negative));
     }
     EXPECT_TRUE(std::all_of(std::begin(seen), std::end(seen), [](bool s) { return s; }));

@@ -36,13 +36,13 @@ TEST(Palette, SearchIsExactOverTheFirstFifteenEntries) {
     for (const char* text : {"clblack", "clSkyBlue", "clWhite", "", "Black"}) {
         EXPECT_EQ(PaletteIndexOf(text), kPaletteFallback) << text;
     }
-    for (const PaletteColor& color : ColorPalette) {
+    for (const PaletteColor& color : kColorPalette) {
         EXPECT_EQ(color.identifier, "cl" + std::string(color.name));
     }
 }
 
 TEST(Palette, ValuesAreBlueGreenRed) {
-    const Rgb skyBlue = RgbOf(ColorPalette[15].value);
+    const Rgb skyBlue = RgbOf(kColorPalette[15].value);
     EXPECT_EQ(skyBlue.red, 166);
     EXPECT_EQ(skyBlue.green, 202);
     EXPECT_EQ(skyBlue.blue, 240);

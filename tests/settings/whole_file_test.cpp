@@ -94,7 +94,7 @@ TEST(WholeFile, AWriteThatFailsPartWayLeavesTheOldFileIntact) {
 TEST(WholeFile, ReadsEveryByteWhateverTheSize) {
     ScratchFolder folder;
     const std::string path = folder.File("numora.dat");
-    for (const size_t size : {0, 1, 65535, 65536, 65537, 300000}) {
+    for (const size_t size : std::initializer_list<size_t>{0, 1, 65535, 65536, 65537, 300000}) {
         std::string content(size, '\0');
         for (size_t i = 0; i < size; ++i)
             content[i] = static_cast<char>(i * 7 % 251);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/evaluate.h"
+
 namespace numora {
 namespace {
 

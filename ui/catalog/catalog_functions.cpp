@@ -2,50 +2,52 @@
 
 #include <array>
 
+#include "engine/functions.h"
+
 namespace numora {
 namespace {
 
-constexpr std::array<std::string_view, 35> kFunctions = {
+constexpr std::array<std::string_view, 35> kEntries = {
     // Base
-    "ln()",
-    "log()",
-    "exp()",
+    FunctionCall("ln()"),
+    FunctionCall("log()"),
+    FunctionCall("exp()"),
     // Hyperbolic
-    "sinh()",
-    "cosh()",
-    "tanh()",
-    "csch()",
-    "sech()",
-    "coth()",
-    "asinh()",
-    "acosh()",
-    "atanh()",
-    "acsch()",
-    "asech()",
-    "acoth()",
+    FunctionCall("sinh()"),
+    FunctionCall("cosh()"),
+    FunctionCall("tanh()"),
+    FunctionCall("csch()"),
+    FunctionCall("sech()"),
+    FunctionCall("coth()"),
+    FunctionCall("asinh()"),
+    FunctionCall("acosh()"),
+    FunctionCall("atanh()"),
+    FunctionCall("acsch()"),
+    FunctionCall("asech()"),
+    FunctionCall("acoth()"),
     // Number
-    "abs()",
-    "sqrt()",
+    FunctionCall("abs()"),
+    FunctionCall("sqrt()"),
     "ans()",
     "\xB2",
     // Probability
     "!",
     "P",
     "C",
-    "rand()",
+    FunctionCall("rand()"),
     // Trigonometry
-    "sin()",
-    "cos()",
-    "tan()",
-    "csc()",
-    "sec()",
-    "cot()",
-    "asin()",
-    "acos()",
-    "atan()",
-    "acsc()",
-    "asec()",
-    "acot()",
+    FunctionCall("sin()"),
+    FunctionCall("cos()"),
+    FunctionCall("tan()"),
+    FunctionCall("csc()"),
+    FunctionCall("sec()"),
+    FunctionCall("cot()"),
+    FunctionCall("asin()"),
+    FunctionCall("acos()"),
+    FunctionCall("atan()"),
+    FunctionCall("acsc()"),
+    FunctionCall("asec()"),
+    FunctionCall("acot()"),
 };
 
 constexpr std::array<Category, 6> kCategories = {{
@@ -60,7 +62,7 @@ constexpr std::array<Category, 6> kCategories = {{
 }  // namespace
 
 std::span<const std::string_view> CatalogFunctions() {
-    return kFunctions;
+    return kEntries;
 }
 
 std::span<const Category> FunctionCategories() {

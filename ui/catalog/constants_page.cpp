@@ -14,7 +14,7 @@ namespace numora {
 namespace {
 
 const Category& ChosenCategory(const QComboBox& list) {
-    return ConstantCategories()[list.currentIndex()];
+    return ConstantCategories()[static_cast<size_t>(list.currentIndex())];
 }
 
 std::vector<std::string_view> ConstantRows(const Category& category) {
@@ -56,7 +56,7 @@ ConstantsPage::ConstantsPage(QLineEdit* commandLine, char separator, PopupMenus&
 
 void ConstantsPage::showDescription(int row) {
     const auto constants = RowsOf(CatalogConstants(), ChosenCategory(*cbconst).rows);
-    lblcn->setText(FromCp1252(constants[row].description));
+    lblcn->setText(FromCp1252(constants[static_cast<size_t>(row)].description));
 }
 
 void ConstantsPage::cbconstChange() {

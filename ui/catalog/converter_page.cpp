@@ -168,7 +168,8 @@ void ConverterPage::lbcfactorsClick() {
 }
 
 void ConverterPage::cbcategorycfChange() {
-    const Category& category = ConversionCategories()[cbcategorycf->currentIndex()];
+    const Category& category =
+        ConversionCategories()[static_cast<size_t>(cbcategorycf->currentIndex())];
     ShowRows(*lbcfactors, RowsOf(CatalogConversions(), category.rows), true);
     lbcfactors->setFocus();
     emit statusTextChanged(QString::number(lbcfactors->count()) + " Conversion factors.");

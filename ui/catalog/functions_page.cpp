@@ -39,7 +39,7 @@ FunctionsPage::FunctionsPage(QLineEdit* commandLine, PopupMenus& menus)
 
 void FunctionsPage::cbcategoryChange() {
     const std::vector<std::string_view> entries =
-        FunctionsInCategory(FunctionCategories()[cbcategory->currentIndex()]);
+        FunctionsInCategory(FunctionCategories()[static_cast<size_t>(cbcategory->currentIndex())]);
     ShowRows(*lbfunctions, entries, true);
     lbfunctions->setFocus();
     emit statusTextChanged(statusText());

@@ -15,7 +15,7 @@ void ApplyRule(QMenu& menu, const MenuRule& rule) {
         current.push_back(action->isEnabled());
     const std::vector<bool> states = rule(current);
     for (qsizetype i = 0; i < actions.size(); ++i)
-        actions[i]->setEnabled(states[i]);
+        actions[i]->setEnabled(states[static_cast<size_t>(i)]);
 }
 
 // Where a context menu request's position is measured: the viewport of a scrolling control.

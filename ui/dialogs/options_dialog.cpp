@@ -141,10 +141,9 @@ void Tfrmoptions::FormCreate() {
     SelectNumber(cbefs, settings.expressionFontSize, 8);
     SelectNumber(cbhfs, settings.historyFontSize, 8);
     SelectNumber(cbrfs, settings.resultFontSize, 9);
-    for (const PaletteColor& entry : ColorPalette) {
+    for (const PaletteColor& entry : kColorPalette) {
         const Rgb rgb = RgbOf(entry.value);
-        cbefc->addColor(QString::fromLatin1(entry.name.data(), entry.name.size()),
-                        QColor(rgb.red, rgb.green, rgb.blue));
+        cbefc->addColor(QString::fromLatin1(entry.name), QColor(rgb.red, rgb.green, rgb.blue));
     }
     cbefc->setCurrentIndex(PaletteIndexOf(settings.expressionFontColor));
 }
@@ -155,7 +154,7 @@ void Tfrmoptions::bbOkClick() {
         .angleUnit = rbdeg->isChecked() ? "Degree" : "Radian",
         .decimals = Text(cbdpp),
         .expressionFontSize = Text(cbefs),
-        .expressionFontColor = std::string(ColorPalette[color].identifier),
+        .expressionFontColor = std::string(kColorPalette[static_cast<size_t>(color)].identifier),
         .historyFontSize = Text(cbhfs),
         .resultFontSize = Text(cbrfs),
     };

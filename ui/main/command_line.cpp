@@ -22,8 +22,9 @@ void Show(QLineEdit& field, const EditedLine& edited) {
 
 }  // namespace
 
-void Tfrmnumora::InsertTokenClick(const char* token, int advance) {
-    InsertToken(*edtcommand, QString::fromUtf8(token), advance);
+void Tfrmnumora::InsertTokenClick(std::string_view token) {
+    const QString text = QString::fromUtf8(token);
+    InsertToken(*edtcommand, text, CaretAdvance(text));
 }
 
 void Tfrmnumora::sbbackClick() {
@@ -39,7 +40,7 @@ void Tfrmnumora::sbleftClick() {
 void Tfrmnumora::sbrightClick() {
     const LineSelection selection = SelectionOf(*edtcommand);
     edtcommand->setCursorPosition(
-        CaretRight(edtcommand->text().size(), selection.start, selection.length));
+        CaretRight(static_cast<int>(edtcommand->text().size()), selection.start, selection.length));
 }
 
 void Tfrmnumora::sbclearClick() {
@@ -60,7 +61,7 @@ void Tfrmnumora::sbpasteClick() {
         text = TrimControls(clipboard.text());
         clipboard.setText(text);
     }
-    InsertToken(*edtcommand, text, text.size());
+    InsertToken(*edtcommand, text, static_cast<int>(text.size()));
 }
 
 void Tfrmnumora::SpeedButton1Click() {

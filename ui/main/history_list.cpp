@@ -47,7 +47,7 @@ void Tfrmnumora::sbdownClick() {
 
 void Tfrmnumora::sbaddClick() {
     const QString text = TrimmedSelectedText();
-    InsertToken(*edtcommand, text, text.size());
+    InsertToken(*edtcommand, text, static_cast<int>(text.size()));
 }
 
 void Tfrmnumora::lbdisplayDblClick() {
@@ -71,7 +71,7 @@ bool Tfrmnumora::lbdisplayKeyPress(const QKeyEvent& key) {
     edtcommand->setCursorPosition(caret);
     edtcommand->setText(
         InsertAtCaret(edtcommand->text(), text, caret, SelectionOf(*edtcommand).length));
-    edtcommand->setCursorPosition(caret + text.size());
+    edtcommand->setCursorPosition(caret + static_cast<int>(text.size()));
     SavedCaret = caret;
     return true;
 }

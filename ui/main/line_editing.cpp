@@ -12,7 +12,7 @@ EditedLine Backspace(const QString& text, int start, int length) {
 
 EditedLine ClearToEnd(const QString& text, int start) {
     const QString kept = start >= text.size() ? QString() : text.left(start);
-    return {kept, std::min<int>(start, kept.size())};
+    return {kept, std::min(start, static_cast<int>(kept.size()))};
 }
 
 int CaretLeft(int start, int length) {

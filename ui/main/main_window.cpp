@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/engine_settings.h"
+#include "engine/evaluate.h"
 #include "engine/number_text.h"
 #include "settings/settings_file.h"
 #include "ui/main/clipboard_text.h"
@@ -30,7 +31,6 @@ constexpr int kClientWidth = 445;
 constexpr int kClientHeight = 382;
 constexpr int kStatusBarHeight = 19;
 constexpr std::array kPanelWidths = {110, 130, 150};
-constexpr int kCommandLineMaxLength = 32767;
 
 // The designed window font, as the start-up's font adaptation leaves it.
 constexpr int kWindowPointSize = 9;
@@ -118,11 +118,11 @@ void Tfrmnumora::SetHistoryLines(const QStringList& lines) {
 }
 
 QString Tfrmnumora::PanelText(int panel) const {
-    return panels_.at(panel)->text();
+    return panels_.at(static_cast<size_t>(panel))->text();
 }
 
 void Tfrmnumora::SetPanelText(int panel, const QString& text) {
-    panels_.at(panel)->setText(text);
+    panels_.at(static_cast<size_t>(panel))->setText(text);
 }
 
 void Tfrmnumora::ShowAnswer() {
@@ -155,7 +155,7 @@ void Tfrmnumora::BuildCommandLine() {
     edtcommand = new SelectionKeepingLineEdit(centralWidget());
     edtcommand->setObjectName(QStringLiteral("edtcommand"));
     edtcommand->setGeometry(4, 174, 437, 22);
-    edtcommand->setMaxLength(kCommandLineMaxLength);
+    edtcommand->setMaxLength(static_cast<int>(kLongestExpression));
     edtcommand->setFont(UiFont(kWindowPointSize, true));
     edtcommand->setContextMenuPolicy(Qt::CustomContextMenu);
     edtcommand->installEventFilter(this);

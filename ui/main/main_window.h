@@ -50,6 +50,14 @@ public:
     QStatusBar* sbinfo = nullptr;
     QMenu* pmcommand = nullptr;
     QMenu* pmdisplay = nullptr;
+    // The items whose states the window sets.
+    QAction* Copy1 = nullptr;
+    QAction* Cut1 = nullptr;
+    QAction* Paste1 = nullptr;
+    QAction* Selectall1 = nullptr;
+    QAction* Delete1 = nullptr;
+    QAction* Copy = nullptr;
+    QAction* Add = nullptr;
 
     long double AnswerValue = 0;
     int SavedCaret = 0;
@@ -100,7 +108,7 @@ private:
     void ScrollHistoryToEnd();
 
     // Command line editing.
-    void InsertTokenClick(const char* token, int advance);
+    void InsertTokenClick(std::string_view token);
     void sbbackClick();
     void sbleftClick();
     void sbrightClick();

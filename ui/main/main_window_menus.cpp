@@ -14,14 +14,6 @@
 #include "ui/main/token_insertion.h"
 
 namespace numora {
-namespace {
-
-QAction* ItemNamed(const QMenu& menu, const char* name) {
-    return menu.findChild<QAction*>(QString::fromUtf8(name));
-}
-
-}  // namespace
-
 void Tfrmnumora::BuildMenus() {
     pmcommand = new QMenu(this);
     pmcommand->setObjectName(QStringLiteral("pmcommand"));
@@ -59,13 +51,14 @@ QAction* Tfrmnumora::AddMenuItem(QMenu& menu, const MenuItem& item) {
     action->setObjectName(QString::fromUtf8(item.name));
     action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
     action->setShortcutContext(Qt::WidgetShortcut);
-    if (*item.token != '\0') {
-        connect(action, &QAction::triggered, this,
-                [this, &item] { InsertTokenClick(item.token, item.advance); });
+    if (item.member)
+        this->*item.member = action;
+    if (!item.token.empty()) {
+        connect(action, &QAction::triggered, this, [this, &item] { InsertTokenClick(item.token); });
     } else if (*item.button != '\0') {
-        connect(action, &QAction::triggered, this, [this, &item] {
-            findChild<QAbstractButton*>(QString::fromUtf8(item.button))->click();
-        });
+        // A button that is not there leaves the item unconnected, which the tests find.
+        if (auto* button = findChild<QAbstractButton*>(QString::fromUtf8(item.button)))
+            connect(action, &QAction::triggered, this, [button] { button->click(); });
     } else if (const Handler handler = HandlerFor(item.name)) {
         connect(action, &QAction::triggered, this, handler);
     }
@@ -73,16 +66,16 @@ QAction* Tfrmnumora::AddMenuItem(QMenu& menu, const MenuItem& item) {
 }
 
 void Tfrmnumora::SetCommandMenuState(const CommandMenuState& state) {
-    ItemNamed(*pmcommand, "Copy1")->setEnabled(state.copy);
-    ItemNamed(*pmcommand, "Cut1")->setEnabled(state.cut);
-    ItemNamed(*pmcommand, "Paste1")->setEnabled(state.paste);
-    ItemNamed(*pmcommand, "Selectall1")->setEnabled(state.selectAll);
-    ItemNamed(*pmcommand, "Delete1")->setEnabled(state.del);
+    Copy1->setEnabled(state.copy);
+    Cut1->setEnabled(state.cut);
+    Paste1->setEnabled(state.paste);
+    Selectall1->setEnabled(state.selectAll);
+    Delete1->setEnabled(state.del);
 }
 
 void Tfrmnumora::SetHistoryMenuState(const HistoryMenuState& state) {
-    ItemNamed(*pmdisplay, "Copy")->setEnabled(state.copy);
-    ItemNamed(*pmdisplay, "Add")->setEnabled(state.add);
+    Copy->setEnabled(state.copy);
+    Add->setEnabled(state.add);
 }
 
 void Tfrmnumora::edtcommandContextPopup() {
@@ -91,8 +84,7 @@ void Tfrmnumora::edtcommandContextPopup() {
 }
 
 void Tfrmnumora::pmdisplayPopup() {
-    const HistoryMenuState current{ItemNamed(*pmdisplay, "Copy")->isEnabled(),
-                                   ItemNamed(*pmdisplay, "Add")->isEnabled()};
+    const HistoryMenuState current{Copy->isEnabled(), Add->isEnabled()};
     SetHistoryMenuState(HistoryMenuStateFor(history_->rowCount(), SelectedLine() >= 0, current));
 }
 

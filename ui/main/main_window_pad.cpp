@@ -12,14 +12,14 @@ constexpr int kPictureSize = 24;
 constexpr int kCaptionMargin = 8;
 
 // A caption wider than its button is set condensed, so that it fits with the wider desktop fonts.
-QFont ButtonFontFrom(const QFont& windowFont, const PadButton& spec) {
+QFont ButtonFontFrom(const QFont& windowFont, const PadButton& row) {
     QFont font = windowFont;
-    if (spec.font.pointSize > 0) {
-        font.setPointSize(spec.font.pointSize);
+    if (row.font.pointSize > 0) {
+        font.setPointSize(row.font.pointSize);
     }
-    font.setBold(spec.font.bold);
-    const QString caption = QString::fromUtf8(spec.face).remove(QLatin1Char('&'));
-    if (QFontMetrics(font).horizontalAdvance(caption) > spec.width - kCaptionMargin) {
+    font.setBold(row.font.bold);
+    const QString caption = QString::fromUtf8(row.face).remove(QLatin1Char('&'));
+    if (QFontMetrics(font).horizontalAdvance(caption) > row.width - kCaptionMargin) {
         font.setStretch(QFont::SemiCondensed);
     }
     return font;
@@ -28,33 +28,32 @@ QFont ButtonFontFrom(const QFont& windowFont, const PadButton& spec) {
 }  // namespace
 
 void Tfrmnumora::BuildPad() {
-    for (const PadButton& spec : PadButtons()) {
+    for (const PadButton& row : PadButtons()) {
         auto* button = new QToolButton(centralWidget());
-        button->setObjectName(QString::fromUtf8(spec.name));
-        button->setGeometry(spec.left, spec.top, spec.width, kButtonHeight);
+        button->setObjectName(QString::fromUtf8(row.name));
+        button->setGeometry(row.left, row.top, row.width, kButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFont(ButtonFontFrom(font(), spec));
-        if (spec.font.black) {
+        button->setFont(ButtonFontFrom(font(), row));
+        if (row.font.black) {
             QPalette palette = button->palette();
             palette.setColor(QPalette::ButtonText, Qt::black);
             button->setPalette(palette);
         }
-        if (*spec.picture != '\0') {
-            button->setIcon(QIcon(QString::fromUtf8(spec.picture)));
+        if (*row.picture != '\0') {
+            button->setIcon(QIcon(QString::fromUtf8(row.picture)));
             button->setIconSize(QSize(kPictureSize, kPictureSize));
         } else {
-            button->setText(QString::fromUtf8(spec.face));
+            button->setText(QString::fromUtf8(row.face));
         }
-        button->setToolTip(QString::fromUtf8(spec.toolTip));
-        const AccessibleText accessible = PadButtonAccessibleText(spec.name);
-        button->setAccessibleName(QString::fromUtf8(accessible.name));
-        button->setAccessibleDescription(QString::fromUtf8(accessible.description));
+        button->setToolTip(QString::fromUtf8(row.toolTip));
+        button->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        button->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
 
-        if (*spec.token != '\0') {
+        if (!row.token.empty()) {
             connect(button, &QToolButton::clicked, this,
-                    [this, &spec] { InsertTokenClick(spec.token, spec.advance); });
+                    [this, &row] { InsertTokenClick(row.token); });
         } else {
-            connect(button, &QToolButton::clicked, this, HandlerFor(spec.name));
+            connect(button, &QToolButton::clicked, this, HandlerFor(row.name));
         }
     }
 }

@@ -2,65 +2,68 @@
 
 #include <array>
 
+#include "engine/functions.h"
+#include "ui/main/main_window.h"
+
 namespace numora {
 namespace {
 
 constexpr std::array kEdit = {
-    MenuItem{"Copy1", "Copy", "Ctrl+C", "", 0, ""},
-    MenuItem{"Cut1", "Cut", "Ctrl+X", "", 0, ""},
-    MenuItem{"Paste1", "Paste", "Ctrl+V", "", 0, ""},
-    MenuItem{"N1", "", "", "", 0, ""},
-    MenuItem{"Selectall1", "Select all", "Ctrl+A", "", 0, ""},
-    MenuItem{"Delete1", "Delete", "Ctrl+Del", "", 0, ""},
+    MenuItem{"Copy1", "Copy", "Ctrl+C", "", "", &Tfrmnumora::Copy1},
+    MenuItem{"Cut1", "Cut", "Ctrl+X", "", "", &Tfrmnumora::Cut1},
+    MenuItem{"Paste1", "Paste", "Ctrl+V", "", "", &Tfrmnumora::Paste1},
+    MenuItem{"N1", "", "", "", ""},
+    MenuItem{"Selectall1", "Select all", "Ctrl+A", "", "", &Tfrmnumora::Selectall1},
+    MenuItem{"Delete1", "Delete", "Ctrl+Del", "", "", &Tfrmnumora::Delete1},
 };
 
 constexpr std::array kNumber = {
-    MenuItem{"abs1", "abs()", "", "abs()", 4, ""},
-    MenuItem{"sqrt1", "sqrt()", "", "", 0, "sbsqrt"},
-    MenuItem{"x2", "x\u00B2", "", "", 0, "sbsqr"},
+    MenuItem{"abs1", "abs()", "", FunctionCall("abs()"), ""},
+    MenuItem{"sqrt1", "sqrt()", "", "", "sbsqrt"},
+    MenuItem{"x2", "x\u00B2", "", "", "sbsqr"},
 };
 
 constexpr std::array kTrigonometry = {
-    MenuItem{"sin1", "sin()", "", "", 0, "sbsin"},
-    MenuItem{"cos1", "cos()", "", "", 0, "sbcos"},
-    MenuItem{"tan1", "tan()", "", "", 0, "sbtan"},
-    MenuItem{"csc1", "csc()", "", "csc()", 4, ""},
-    MenuItem{"sec1", "sec()", "", "sec()", 4, ""},
-    MenuItem{"cot1", "cot()", "", "cot()", 4, ""},
-    MenuItem{"asin1", "asin()", "", "asin()", 5, ""},
-    MenuItem{"acos1", "acos()", "", "acos()", 5, ""},
-    MenuItem{"atan1", "atan()", "", "atan()", 5, ""},
-    MenuItem{"acsc1", "acsc()", "", "acsc()", 5, ""},
-    MenuItem{"asec1", "asec()", "", "asec()", 5, ""},
-    MenuItem{"acot1", "acot()", "", "acot()", 5, ""},
+    MenuItem{"sin1", "sin()", "", "", "sbsin"},
+    MenuItem{"cos1", "cos()", "", "", "sbcos"},
+    MenuItem{"tan1", "tan()", "", "", "sbtan"},
+    MenuItem{"csc1", "csc()", "", FunctionCall("csc()"), ""},
+    MenuItem{"sec1", "sec()", "", FunctionCall("sec()"), ""},
+    MenuItem{"cot1", "cot()", "", FunctionCall("cot()"), ""},
+    MenuItem{"asin1", "asin()", "", FunctionCall("asin()"), ""},
+    MenuItem{"acos1", "acos()", "", FunctionCall("acos()"), ""},
+    MenuItem{"atan1", "atan()", "", FunctionCall("atan()"), ""},
+    MenuItem{"acsc1", "acsc()", "", FunctionCall("acsc()"), ""},
+    MenuItem{"asec1", "asec()", "", FunctionCall("asec()"), ""},
+    MenuItem{"acot1", "acot()", "", FunctionCall("acot()"), ""},
 };
 
 constexpr std::array kBase = {
-    MenuItem{"ln1", "ln()", "", "", 0, "sbln"},
-    MenuItem{"log1", "log()", "", "", 0, "sblog"},
-    MenuItem{"exp1", "exp()", "", "exp()", 4, ""},
+    MenuItem{"ln1", "ln()", "", "", "sbln"},
+    MenuItem{"log1", "log()", "", "", "sblog"},
+    MenuItem{"exp1", "exp()", "", FunctionCall("exp()"), ""},
 };
 
 constexpr std::array kHyperbolic = {
-    MenuItem{"sinh1", "sinh()", "", "sinh()", 5, ""},
-    MenuItem{"cosh1", "cosh()", "", "cosh()", 5, ""},
-    MenuItem{"tanh1", "tanh()", "", "tanh()", 5, ""},
-    MenuItem{"csch1", "csch()", "", "csch()", 5, ""},
-    MenuItem{"sech1", "sech()", "", "sech()", 5, ""},
-    MenuItem{"coth1", "coth()", "", "coth()", 5, ""},
-    MenuItem{"asinh1", "asinh()", "", "asinh()", 6, ""},
-    MenuItem{"acosh1", "acosh()", "", "acosh()", 6, ""},
-    MenuItem{"atanh1", "atanh()", "", "atanh()", 6, ""},
-    MenuItem{"acsch1", "acsch()", "", "acsch()", 6, ""},
-    MenuItem{"asech1", "asech()", "", "asech()", 6, ""},
-    MenuItem{"acoth1", "acoth()", "", "acoth()", 6, ""},
+    MenuItem{"sinh1", "sinh()", "", FunctionCall("sinh()"), ""},
+    MenuItem{"cosh1", "cosh()", "", FunctionCall("cosh()"), ""},
+    MenuItem{"tanh1", "tanh()", "", FunctionCall("tanh()"), ""},
+    MenuItem{"csch1", "csch()", "", FunctionCall("csch()"), ""},
+    MenuItem{"sech1", "sech()", "", FunctionCall("sech()"), ""},
+    MenuItem{"coth1", "coth()", "", FunctionCall("coth()"), ""},
+    MenuItem{"asinh1", "asinh()", "", FunctionCall("asinh()"), ""},
+    MenuItem{"acosh1", "acosh()", "", FunctionCall("acosh()"), ""},
+    MenuItem{"atanh1", "atanh()", "", FunctionCall("atanh()"), ""},
+    MenuItem{"acsch1", "acsch()", "", FunctionCall("acsch()"), ""},
+    MenuItem{"asech1", "asech()", "", FunctionCall("asech()"), ""},
+    MenuItem{"acoth1", "acoth()", "", FunctionCall("acoth()"), ""},
 };
 
 constexpr std::array kProbability = {
-    MenuItem{"nfact", "n!", "", "", 0, "sbfactorial"},
-    MenuItem{"nPr1", "nPr", "", "p", 1, ""},
-    MenuItem{"nCr1", "nCr", "", "c", 1, ""},
-    MenuItem{"randn1", "rand(n)", "", "rand()", 5, ""},
+    MenuItem{"nfact", "n!", "", "", "sbfactorial"},
+    MenuItem{"nPr1", "nPr", "", "p", ""},
+    MenuItem{"nCr1", "nCr", "", "c", ""},
+    MenuItem{"randn1", "rand(n)", "", FunctionCall("rand()"), ""},
 };
 
 constexpr std::array kCommandMenu = {
@@ -74,8 +77,8 @@ constexpr std::array kCommandMenu = {
 };
 
 constexpr std::array kHistoryMenu = {
-    MenuItem{"Copy", "Copy", "Ctrl+C", "", 0, ""},
-    MenuItem{"Add", "Add", "Ctrl+A", "", 0, ""},
+    MenuItem{"Copy", "Copy", "Ctrl+C", "", "", &Tfrmnumora::Copy},
+    MenuItem{"Add", "Add", "Ctrl+A", "", "", &Tfrmnumora::Add},
 };
 
 }  // namespace

@@ -2,16 +2,21 @@
 #pragma once
 
 #include <span>
+#include <string_view>
+
+class QAction;
 
 namespace numora {
 
+class Tfrmnumora;
+
 struct MenuItem {
     const char* name;
-    const char* caption;   // UTF-8; empty for a separator
-    const char* shortcut;  // as QKeySequence reads it ("Ctrl+C"), or empty
-    const char* token;     // UTF-8 text the item inserts at the caret, or empty
-    int advance;           // how far the caret moves past the insertion's start
-    const char* button;    // the pad button whose press the item stands for, or empty
+    const char* caption;     // UTF-8; empty for a separator
+    const char* shortcut;    // as QKeySequence reads it ("Ctrl+C"), or empty
+    std::string_view token;  // UTF-8 text the item inserts at the caret, or empty
+    const char* button;      // the pad button whose press the item stands for, or empty
+    QAction* Tfrmnumora::*member = nullptr;  // the window's member that keeps the item, if any
 };
 
 // A submenu of the command line's menu; one without a caption is a separator between them.

@@ -1,4 +1,5 @@
-// The main window's 45 buttons: place, face, font and, for those that insert, token and advance.
+// The main window's 45 buttons: place, face, font, accessible text and, for those that insert,
+// token.
 #pragma once
 
 #include <span>
@@ -22,23 +23,15 @@ struct PadButton {
     const char* face;     // UTF-8 caption, "&" marks the Alt mnemonic; empty for a picture button
     const char* picture;  // resource path of the picture, or empty
     ButtonFont font;
-    const char* token;  // UTF-8 text the button inserts at the caret; empty for the other buttons
-    int advance;        // how far the caret moves past the insertion's start
+    std::string_view token;  // UTF-8 text the button inserts at the caret; empty for the others
     const char* toolTip;
+    // What assistive technology tells of the button: a name (the picture buttons have no caption,
+    // and captions such as "x" or "EE" say little when read out) and what a press does.
+    const char* accessibleName;
+    const char* accessibleDescription;
 };
 
 // In rows from top to bottom, each from left to right.
 std::span<const PadButton> PadButtons();
-
-// What assistive technology tells of a button: a name (the picture buttons have no caption, and
-// captions such as "x" or "EE" say little when read out) and what a press does.
-struct AccessibleText {
-    const char* name;
-    const char* description;
-};
-
-// The accessible text of the pad button with the object name `button`; empty texts for a name
-// that is not in the pad.
-AccessibleText PadButtonAccessibleText(std::string_view button);
 
 }  // namespace numora

@@ -18,6 +18,11 @@ QString InsertAtCaret(const QString& text, const QString& insertion, int selStar
     return front + insertion + back;
 }
 
+int CaretAdvance(const QString& token) {
+    const auto length = static_cast<int>(token.size());
+    return token.endsWith(QLatin1String("()")) ? length - 1 : length;
+}
+
 void InsertToken(QLineEdit& field, const QString& token, int advance) {
     const LineSelection selection = SelectionOf(field);
     field.setText(InsertAtCaret(field.text(), token, selection.start, selection.length));

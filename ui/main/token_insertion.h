@@ -18,6 +18,10 @@ LineSelection SelectionOf(const QLineEdit& field);
 // selLength is 0 or negative. A start outside the text puts insertion in front of or behind it.
 QString InsertAtCaret(const QString& text, const QString& insertion, int selStart, int selLength);
 
+// How far the caret moves past an inserted token's start: between the parentheses of a function
+// call ("sin()"), behind any other token.
+int CaretAdvance(const QString& token);
+
 // Replaces the field's selection with token (or inserts it at the caret), sets the field's text,
 // then puts the caret at the old selection start + advance with nothing selected.
 void InsertToken(QLineEdit& field, const QString& token, int advance);

@@ -93,7 +93,7 @@ TEST_F(CatalogWindowTest, AddInsertsAtTheCaretAndCopyFillsTheClipboard) {
     open();
     showPage(0);
     auto& functions = control<QListWidget>("lbfunctions");
-    functions.setCurrentRow(rows(functions).indexOf("sin()"));
+    functions.setCurrentRow(static_cast<int>(rows(functions).indexOf("sin()")));
     commandLine.setText("2+");
     QTest::mouseClick(&control<QPushButton>("bbadd"), Qt::LeftButton);
     EXPECT_EQ(commandLine.text(), "2+sin()");

@@ -3,46 +3,53 @@
 #include <QMimeData>
 
 #include "tests/ui/main/window_fixture.h"
-#include "ui/main/menu_items.h"
-#include "ui/main/pad_buttons.h"
 
 namespace numora {
 namespace {
 
 using CommandLineTest = WindowTest;
 
+// Each insertion into "12" with the caret between the digits: the text and the caret it leaves.
+// The buttons' names begin with "sb", the others are items of the command line's menu.
 TEST_F(CommandLineTest, EveryInsertingButtonAndItemPutsItsTokenAtTheCaret) {
-    const auto expectInsertion = [this](const QString& name, const QString& token, int advance,
-                                        const std::function<void()>& press) {
-        SCOPED_TRACE(name.toStdString());
-        SetLine("ab", 1);
-        press();
-        EXPECT_EQ(Line().text(), "a" + token + "b");
-        EXPECT_EQ(Line().cursorPosition(), 1 + advance);
-        EXPECT_FALSE(Line().hasSelectedText());
+    const struct {
+        const char* control;
+        const char* text;
+        int caret;
+    } cases[] = {
+        {"sbzero", "102", 2},       {"sbone", "112", 2},        {"sbtwo", "122", 2},
+        {"sbtree", "132", 2},       {"sbfour", "142", 2},       {"sbfive", "152", 2},
+        {"sbsix", "162", 2},        {"sbseven", "172", 2},      {"sbeight", "182", 2},
+        {"sbnine", "192", 2},       {"sbdot", "1.2", 2},        {"sbee", "1E2", 2},
+        {"sbsum", "1+2", 2},        {"sbres", "1-2", 2},        {"sbmul", "1*2", 2},
+        {"sbdiv", "1/2", 2},        {"sbpower", "1^2", 2},      {"sbpleft", "1(2", 2},
+        {"sbpright", "1)2", 2},     {"sbfactorial", "1!2", 2},  {"sbsqr", "1\u00B22", 2},
+        {"sbpi", "1pi2", 3},        {"sbans", "1ans2", 4},      {"sbsqrt", "1sqrt()2", 6},
+        {"sbsin", "1sin()2", 5},    {"sbcos", "1cos()2", 5},    {"sbtan", "1tan()2", 5},
+        {"sbln", "1ln()2", 4},      {"sblog", "1log()2", 5},    {"abs1", "1abs()2", 5},
+        {"sqrt1", "1sqrt()2", 6},   {"x2", "1\u00B22", 2},      {"sin1", "1sin()2", 5},
+        {"cos1", "1cos()2", 5},     {"tan1", "1tan()2", 5},     {"csc1", "1csc()2", 5},
+        {"sec1", "1sec()2", 5},     {"cot1", "1cot()2", 5},     {"asin1", "1asin()2", 6},
+        {"acos1", "1acos()2", 6},   {"atan1", "1atan()2", 6},   {"acsc1", "1acsc()2", 6},
+        {"asec1", "1asec()2", 6},   {"acot1", "1acot()2", 6},   {"ln1", "1ln()2", 4},
+        {"log1", "1log()2", 5},     {"exp1", "1exp()2", 5},     {"sinh1", "1sinh()2", 6},
+        {"cosh1", "1cosh()2", 6},   {"tanh1", "1tanh()2", 6},   {"csch1", "1csch()2", 6},
+        {"sech1", "1sech()2", 6},   {"coth1", "1coth()2", 6},   {"asinh1", "1asinh()2", 7},
+        {"acosh1", "1acosh()2", 7}, {"atanh1", "1atanh()2", 7}, {"acsch1", "1acsch()2", 7},
+        {"asech1", "1asech()2", 7}, {"acoth1", "1acoth()2", 7}, {"nfact", "1!2", 2},
+        {"nPr1", "1p2", 2},         {"nCr1", "1c2", 2},         {"randn1", "1rand()2", 6},
     };
-    for (const PadButton& spec : PadButtons()) {
-        if (*spec.token == '\0')
-            continue;
-        expectInsertion(spec.name, QString::fromUtf8(spec.token), spec.advance,
-                        [&] { Press(spec.name); });
-    }
-    for (const Submenu& submenu : CommandMenu()) {
-        for (const MenuItem& item : submenu.items) {
-            if (*item.token != '\0') {
-                expectInsertion(item.name, QString::fromUtf8(item.token), item.advance,
-                                [&] { Item(item.name).trigger(); });
-            } else if (*item.button != '\0') {
-                SetLine("ab", 1);
-                Press(item.button);
-                const QString byButton = Line().text();
-                const int caretByButton = Line().cursorPosition();
-                SetLine("ab", 1);
-                Item(item.name).trigger();
-                EXPECT_EQ(Line().text(), byButton) << item.name;
-                EXPECT_EQ(Line().cursorPosition(), caretByButton) << item.name;
-            }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        SetLine("12", 1);
+        if (QString(c.control).startsWith("sb")) {
+            Press(c.control);
+        } else {
+            Item(c.control).trigger();
         }
+        EXPECT_EQ(Line().text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(Line().cursorPosition(), c.caret);
+        EXPECT_FALSE(Line().hasSelectedText());
     }
 }
 

@@ -47,6 +47,18 @@ TEST(InsertToken, ReplacesTheFieldsSelectionAndPutsTheCaretBehindTheAdvance) {
     EXPECT_EQ(SelectionOf(field).length, 0);
 }
 
+TEST(CaretAdvance, GoesBetweenTheParenthesesOfACallAndBehindAnyOtherToken) {
+    const struct {
+        const char* token;
+        int advance;
+    } cases[] = {
+        {"sin()", 4}, {"ln()", 3}, {"asinh()", 6}, {"rand()", 5}, {"pi", 2}, {"ans", 3},
+        {"7", 1},     {"(", 1},    {")", 1},       {"\u00B2", 1}, {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CaretAdvance(QString::fromUtf8(c.token)), c.advance) << c.token;
+}
+
 TEST(Backspace, RemovesTheSelectionOrTheCharacterBeforeTheCaret) {
     EXPECT_EQ(Backspace("12345", 2, 0), (EditedLine{"1345", 1}));
     EXPECT_EQ(Backspace("12345", 1, 3), (EditedLine{"15", 1}));

@@ -1,13 +1,12 @@
-// The window's shape: its frame, controls, buttons and menus, checked against the tables that
-// build them.
+// The window's shape: its frame, controls, buttons and menus, each written out by hand.
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <string_view>
+#include <vector>
 
 #include "tests/ui/main/window_fixture.h"
-#include "ui/main/menu_items.h"
-#include "ui/main/pad_buttons.h"
 
 namespace numora {
 namespace {
@@ -52,26 +51,80 @@ TEST_F(LayoutTest, ListCommandLineBevelAndStatusBarStandInPlace) {
 }
 
 TEST_F(LayoutTest, EveryButtonHasItsPlaceFaceAndFont) {
+    const struct {
+        const char* name;
+        QRect place;
+        const char* face;
+        bool picture;
+        int pointSize;
+        bool bold;
+        bool black;
+    } buttons[] = {
+        {"sbpi", {4, 208, 36, 28}, "\u03C0", false, 9, false, false},
+        {"sbpleft", {42, 208, 36, 28}, "(", false, 9, false, false},
+        {"sbpright", {80, 208, 36, 28}, ")", false, 9, false, false},
+        {"sbpower", {118, 208, 36, 28}, "^", false, 9, false, false},
+        {"sbdiv", {156, 208, 36, 28}, "/", false, 9, false, true},
+        {"sbback", {194, 208, 36, 28}, "", true, 9, false, false},
+        {"sbup", {232, 208, 36, 28}, "", true, 9, false, false},
+        {"sbclear", {270, 208, 36, 28}, "Clear", false, 9, false, false},
+        {"sbclearall", {318, 208, 60, 28}, "Clear &all", false, 9, false, false},
+        {"sbcatalog", {380, 208, 60, 28}, "&Catalog", false, 9, false, false},
+        {"sblog", {4, 238, 36, 28}, "log", false, 9, false, false},
+        {"sbseven", {42, 238, 36, 28}, "7", false, 9, true, true},
+        {"sbeight", {80, 238, 36, 28}, "8", false, 9, true, true},
+        {"sbnine", {118, 238, 36, 28}, "9", false, 9, true, true},
+        {"sbmul", {156, 238, 36, 28}, "x", false, 9, false, true},
+        {"sbleft", {194, 238, 36, 28}, "", true, 9, false, false},
+        {"sbadd", {232, 238, 36, 28}, "Add", false, 9, false, false},
+        {"sbright", {270, 238, 36, 28}, "", true, 9, false, false},
+        {"sbtext", {380, 238, 60, 28}, "&Text", false, 9, false, false},
+        {"sbln", {4, 268, 36, 28}, "ln", false, 9, false, false},
+        {"sbfour", {42, 268, 36, 28}, "4", false, 9, true, true},
+        {"sbfive", {80, 268, 36, 28}, "5", false, 9, true, true},
+        {"sbsix", {118, 268, 36, 28}, "6", false, 9, true, true},
+        {"sbres", {156, 268, 36, 28}, "-", false, 11, false, true},
+        {"SpeedButton1", {194, 268, 36, 28}, "Copy", false, 9, false, false},
+        {"sbdown", {232, 268, 36, 28}, "", true, 9, false, false},
+        {"sbpaste", {270, 268, 36, 28}, "Paste", false, 9, false, false},
+        {"sbee", {4, 298, 36, 28}, "EE", false, 9, false, false},
+        {"sbone", {42, 298, 36, 28}, "1", false, 9, true, true},
+        {"sbtwo", {80, 298, 36, 28}, "2", false, 9, true, true},
+        {"sbtree", {118, 298, 36, 28}, "3", false, 9, true, true},
+        {"sbsum", {156, 298, 36, 28}, "+", false, 9, false, true},
+        {"sbsin", {194, 298, 36, 28}, "sin", false, 9, false, false},
+        {"sbcos", {232, 298, 36, 28}, "cos", false, 9, false, false},
+        {"sbtan", {270, 298, 36, 28}, "tan", false, 9, false, false},
+        {"sbabout", {318, 298, 60, 28}, "&Help", false, 9, false, false},
+        {"sbfactorial", {4, 328, 36, 28}, "n!", false, 9, false, false},
+        {"sbzero", {42, 328, 36, 28}, "0", false, 9, true, true},
+        {"sbdot", {80, 328, 36, 28}, ".", false, 9, true, true},
+        {"sbans", {118, 328, 36, 28}, "ans", false, 9, false, true},
+        {"sbenter", {156, 328, 74, 28}, "Enter", false, 9, true, true},
+        {"sbsqrt", {232, 328, 36, 28}, "sqrt", false, 9, false, false},
+        {"sbsqr", {270, 328, 36, 28}, "x\u00B2", false, 9, false, false},
+        {"sbconfig", {318, 328, 60, 28}, "&Options", false, 9, false, false},
+        {"sbexit", {380, 328, 60, 28}, "E&xit", false, 9, false, false},
+    };
     const QFont windowFont = window->font();
-    EXPECT_EQ(window->findChildren<QAbstractButton*>().size(), 45);
-    EXPECT_EQ(PadButtons().size(), 45u);
-    for (const PadButton& spec : PadButtons()) {
-        SCOPED_TRACE(spec.name);
-        QAbstractButton& button = Button(spec.name);
-        EXPECT_EQ(button.geometry(), QRect(spec.left, spec.top, spec.width, kButtonHeight));
-        EXPECT_EQ(button.text(), QString::fromUtf8(spec.face));
-        EXPECT_EQ(button.icon().isNull(), *spec.picture == '\0');
+    EXPECT_EQ(window->findChildren<QAbstractButton*>().size(),
+              static_cast<qsizetype>(std::size(buttons)));
+    for (const auto& expected : buttons) {
+        SCOPED_TRACE(expected.name);
+        QAbstractButton& button = Button(expected.name);
+        EXPECT_EQ(button.geometry(), expected.place);
+        EXPECT_EQ(button.text(), QString::fromUtf8(expected.face));
+        EXPECT_EQ(!button.icon().isNull(), expected.picture);
         EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(button.font().family(), windowFont.family());
-        EXPECT_EQ(button.font().pointSize(), spec.font.pointSize ? spec.font.pointSize : 9);
-        EXPECT_EQ(button.font().bold(), spec.font.bold);
-        if (spec.font.black) {
+        EXPECT_EQ(button.font().pointSize(), expected.pointSize);
+        EXPECT_EQ(button.font().bold(), expected.bold);
+        if (expected.black) {
             EXPECT_EQ(button.palette().color(QPalette::ButtonText), Qt::black);
         }
-        EXPECT_EQ(button.toolTip(), QString::fromUtf8(spec.toolTip));
+        EXPECT_EQ(button.toolTip(),
+                  expected.name == std::string_view("sbabout") ? "About Numora..." : "");
     }
-    EXPECT_EQ(Button("sbpi").text(), QString::fromUtf8("π"));
-    EXPECT_EQ(Button("sbabout").toolTip(), "About Numora...");
 }
 
 TEST_F(LayoutTest, MnemonicsPressTheirButtons) {
@@ -80,39 +133,112 @@ TEST_F(LayoutTest, MnemonicsPressTheirButtons) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return Line().text().isEmpty(); }));  // an animated click
 }
 
-void ExpectItems(QMenu& menu, std::span<const MenuItem> items) {
+struct ExpectedItem {
+    const char* name;
+    const char* caption;  // empty for a separator
+    const char* shortcut = "";
+};
+
+void ExpectItems(QMenu& menu, const std::vector<ExpectedItem>& items) {
     const QList<QAction*> actions = menu.actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()))
         << menu.objectName().toStdString();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        SCOPED_TRACE(items[i].name);
-        EXPECT_EQ(actions[i]->objectName(), items[i].name);
-        EXPECT_EQ(actions[i]->isSeparator(), *items[i].caption == '\0');
-        EXPECT_EQ(actions[i]->text(), QString::fromUtf8(items[i].caption));
-        EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QString::fromUtf8(items[i].shortcut)));
+    auto action = actions.begin();
+    for (const ExpectedItem& item : items) {
+        SCOPED_TRACE(item.name);
+        const QAction& actual = **action++;
+        EXPECT_EQ(actual.objectName(), item.name);
+        EXPECT_EQ(actual.isSeparator(), *item.caption == '\0');
+        EXPECT_EQ(actual.text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(actual.shortcut(), QKeySequence(QString::fromUtf8(item.shortcut)));
     }
 }
 
 TEST_F(LayoutTest, MenusHoldTheirSubmenusItemsAndShortcuts) {
+    const struct {
+        const char* name;
+        const char* caption;  // empty for a separator
+        std::vector<ExpectedItem> items;
+    } submenus[] = {
+        {"Edit1",
+         "Edit",
+         {{"Copy1", "Copy", "Ctrl+C"},
+          {"Cut1", "Cut", "Ctrl+X"},
+          {"Paste1", "Paste", "Ctrl+V"},
+          {"N1", ""},
+          {"Selectall1", "Select all", "Ctrl+A"},
+          {"Delete1", "Delete", "Ctrl+Del"}}},
+        {"N5", "", {}},
+        {"Number1", "Number", {{"abs1", "abs()"}, {"sqrt1", "sqrt()"}, {"x2", "x\u00B2"}}},
+        {"rig1",
+         "Trigonometry",
+         {{"sin1", "sin()"},
+          {"cos1", "cos()"},
+          {"tan1", "tan()"},
+          {"csc1", "csc()"},
+          {"sec1", "sec()"},
+          {"cot1", "cot()"},
+          {"asin1", "asin()"},
+          {"acos1", "acos()"},
+          {"atan1", "atan()"},
+          {"acsc1", "acsc()"},
+          {"asec1", "asec()"},
+          {"acot1", "acot()"}}},
+        {"Base1", "Base", {{"ln1", "ln()"}, {"log1", "log()"}, {"exp1", "exp()"}}},
+        {"Hyperbolic1",
+         "Hyperbolic",
+         {{"sinh1", "sinh()"},
+          {"cosh1", "cosh()"},
+          {"tanh1", "tanh()"},
+          {"csch1", "csch()"},
+          {"sech1", "sech()"},
+          {"coth1", "coth()"},
+          {"asinh1", "asinh()"},
+          {"acosh1", "acosh()"},
+          {"atanh1", "atanh()"},
+          {"acsch1", "acsch()"},
+          {"asech1", "asech()"},
+          {"acoth1", "acoth()"}}},
+        {"Probability1",
+         "Probability",
+         {{"nfact", "n!"}, {"nPr1", "nPr"}, {"nCr1", "nCr"}, {"randn1", "rand(n)"}}},
+    };
     const QList<QAction*> top = window->pmcommand->actions();
-    ASSERT_EQ(top.size(), static_cast<qsizetype>(CommandMenu().size()));
-    for (std::size_t i = 0; i < CommandMenu().size(); ++i) {
-        const Submenu& submenu = CommandMenu()[i];
+    ASSERT_EQ(top.size(), static_cast<qsizetype>(std::size(submenus)));
+    auto action = top.begin();
+    for (const auto& submenu : submenus) {
         SCOPED_TRACE(submenu.name);
-        EXPECT_EQ(top[i]->text(), QString::fromUtf8(submenu.caption));
+        const QAction& actual = **action++;
+        EXPECT_EQ(actual.text(), submenu.caption);
         if (*submenu.caption == '\0') {
-            EXPECT_TRUE(top[i]->isSeparator());
-            EXPECT_EQ(top[i]->objectName(), submenu.name);
+            EXPECT_TRUE(actual.isSeparator());
+            EXPECT_EQ(actual.objectName(), submenu.name);
         } else {
-            ASSERT_NE(top[i]->menu(), nullptr);
-            EXPECT_EQ(top[i]->menu()->objectName(), submenu.name);
-            ExpectItems(*top[i]->menu(), submenu.items);
+            ASSERT_NE(actual.menu(), nullptr);
+            EXPECT_EQ(actual.menu()->objectName(), submenu.name);
+            ExpectItems(*actual.menu(), submenu.items);
         }
     }
-    ExpectItems(*window->pmdisplay, HistoryMenu());
+    ExpectItems(*window->pmdisplay, {{"Copy", "Copy", "Ctrl+C"}, {"Add", "Add", "Ctrl+A"}});
 
     EXPECT_EQ(Item("Delete1").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     EXPECT_EQ(Item("Add").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+// Each press of a button and each choice of an item reaches the window.
+TEST_F(LayoutTest, EveryButtonAndItemIsConnected) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        EXPECT_TRUE(QObject::disconnect(button, &QAbstractButton::clicked, window.get(), nullptr))
+            << button->objectName().toStdString();
+    }
+    for (QMenu* menu : {window->pmcommand, window->pmdisplay}) {
+        for (QAction* item : menu->findChildren<QAction*>()) {
+            if (!item->isSeparator() && !item->menu()) {
+                EXPECT_TRUE(QObject::disconnect(item, &QAction::triggered, window.get(), nullptr))
+                    << item->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(LayoutTest, FocusStartsInTheCommandLineAndTabGoesToTheListAndBack) {

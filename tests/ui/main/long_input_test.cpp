@@ -33,7 +33,7 @@ TEST_F(LongInputTest, APasteOfFortyThousandCharactersIsCutToTheLongestLine) {
 // Groups and calls nested as deep as the line allows, and a run of groups side by side.
 TEST_F(LongInputTest, AnExpressionOfTheLongestLineEvaluates) {
     const auto nested = [](const QString& open, const QString& inner) {
-        const int depth = (kLongest - inner.size()) / (open.size() + 1);
+        const auto depth = static_cast<int>((kLongest - inner.size()) / (open.size() + 1));
         return open.repeated(depth) + inner + QString(depth, ')');
     };
     const QString expressions[] = {

@@ -68,7 +68,8 @@ class RandomInputTest : public WindowTest {
 protected:
     template <typename Container>
     const auto& Pick(const Container& items) {
-        return items[std::uniform_int_distribution<size_t>(0, std::size(items) - 1)(random_)];
+        using Index = typename Container::size_type;
+        return items[std::uniform_int_distribution<Index>(0, items.size() - 1)(random_)];
     }
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
 

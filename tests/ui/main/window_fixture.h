@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 #include <vector>
 
@@ -68,15 +69,18 @@ protected:
     QListView& List() const { return *window->lbdisplay; }
     QWidget* Focused() const { return QApplication::focusWidget(); }
 
+    // A name that the window lacks fails the test, which goes on with a stand-in that does nothing.
     QAbstractButton& Button(const QString& name) const {
-        auto* button = window->findChild<QAbstractButton*>(name);
-        EXPECT_NE(button, nullptr) << name.toStdString();
-        return *button;
+        if (auto* button = window->findChild<QAbstractButton*>(name))
+            return *button;
+        ADD_FAILURE() << "no button " << name.toStdString();
+        return missingButton_;
     }
     QAction& Item(const QString& name) const {
-        auto* item = window->findChild<QAction*>(name);
-        EXPECT_NE(item, nullptr) << name.toStdString();
-        return *item;
+        if (auto* item = window->findChild<QAction*>(name))
+            return *item;
+        ADD_FAILURE() << "no menu item " << name.toStdString();
+        return missingItem_;
     }
 
     void Press(const QString& name) const { QTest::mouseClick(&Button(name), Qt::LeftButton); }
@@ -106,6 +110,8 @@ protected:
 
 private:
     MessageSink previousSink_;
+    mutable QToolButton missingButton_;
+    mutable QAction missingItem_;
 };
 
 }  // namespace numora
