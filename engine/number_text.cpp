@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/decimal_digits.h"
-#include "engine/errors.h"
+#include "base/errors.h"
 
 namespace numora {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/number_text.h"
-#include "ui/catalog/catalog_rows.h"
+#include "catalog/catalog_rows.h"
 
 namespace {
 

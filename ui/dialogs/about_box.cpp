@@ -8,8 +8,8 @@
 
 #include "ui/dialogs/about_info.h"
 #include "ui/dialogs/link_label.h"
-#include "ui/main/ui_font.h"
-#include "ui/main/url_opener.h"
+#include "ui/common/ui_font.h"
+#include "ui/common/url_opener.h"
 
 namespace numora {
 namespace {

@@ -9,7 +9,7 @@
 #include "ui/main/history_model.h"
 #include "ui/main/line_editing.h"
 #include "ui/main/main_window.h"
-#include "ui/main/token_insertion.h"
+#include "ui/common/token_insertion.h"
 
 namespace numora {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "ui/dialogs/about_info.h"
-#include "ui/main/url_opener.h"
+#include "ui/common/url_opener.h"
 
 namespace numora {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "ui/main/line_editing.h"
 #include "ui/main/menu_rules.h"
-#include "ui/main/token_insertion.h"
+#include "ui/common/token_insertion.h"
 
 namespace numora {
 namespace {

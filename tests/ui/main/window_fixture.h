@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ui/main/main_window.h"
-#include "ui/main/message_box.h"
+#include "ui/common/message_box.h"
 
 namespace numora {
 

@@ -1,4 +1,4 @@
-#include "ui/catalog/catalog_content.h"
+#include "catalog/catalog_content.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/number_text.h"
-#include "ui/catalog/catalog_rows.h"
+#include "catalog/catalog_rows.h"
 
 namespace numora {
 namespace {
