@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 
 namespace numora {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/evaluate.h"
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "engine/function_calls.h"
 #include "engine/number_text.h"
 #include "engine/operator_passes.h"

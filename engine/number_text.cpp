@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "base/errors.h"
 #include "engine/decimal_digits.h"
-#include "engine/errors.h"
 
 namespace numora {
 namespace {

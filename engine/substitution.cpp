@@ -1,6 +1,6 @@
 #include "engine/substitution.h"
 
-#include "engine/codepage.h"
+#include "base/codepage.h"
 #include "engine/math_constants.h"
 #include "engine/number_text.h"
 #include "engine/text_joins.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalog/catalog_rows.h"
 #include "engine/number_text.h"
-#include "ui/catalog/catalog_rows.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
 

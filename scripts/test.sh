@@ -20,6 +20,8 @@ run_tests() {
     tests_run=$((tests_run + $(sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$log")))
 }
 
+scripts/check-layers.sh
+
 cmake -S . -B build -G Ninja -DNUMORA_BUILD_TESTS=ON -DNUMORA_BUILD_BENCH=ON -DNUMORA_WERROR=ON
 cmake --build build
 QT_QPA_PLATFORM=offscreen run_tests build

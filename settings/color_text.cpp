@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "settings/integer_text.h"
 #include "settings/palette.h"
 #include "settings/same_name.h"

@@ -1,6 +1,6 @@
 #include "settings/history_files.h"
 
-#include "engine/codepage.h"
+#include "base/codepage.h"
 #include "settings/errors.h"
 #include "settings/whole_file.h"
 

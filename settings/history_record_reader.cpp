@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/codepage.h"
+#include "base/codepage.h"
 #include "settings/errors.h"
 #include "settings/history_record_format.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/codepage.h"
+#include "base/codepage.h"
 #include "settings/history_record_format.h"
 
 namespace numora {

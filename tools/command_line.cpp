@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/codepage.h"
-#include "engine/errors.h"
+#include "base/codepage.h"
+#include "base/errors.h"
 #include "engine/number_text.h"
 
 namespace numora {

@@ -1,6 +1,6 @@
 #include "tools/eval_session.h"
 
-#include "engine/codepage.h"
+#include "base/codepage.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
 

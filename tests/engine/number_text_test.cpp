@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "tests/engine/outcome.h"
 
 namespace numora {

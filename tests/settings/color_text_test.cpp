@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "settings/palette.h"
 #include "tests/settings/error_of.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/codepage.h"
+#include "base/codepage.h"
 #include "tests/settings/scratch_folder.h"
 
 namespace numora {

@@ -10,7 +10,7 @@
 #include "ui/catalog/converter_page.h"
 #include "ui/catalog/functions_page.h"
 #include "ui/catalog/popup_menus.h"
-#include "ui/main/ui_font.h"
+#include "ui/common/ui_font.h"
 
 namespace numora {
 

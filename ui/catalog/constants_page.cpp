@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/catalog/page_controls.h"
-#include "ui/main/code_page_text.h"
+#include "ui/common/code_page_text.h"
 
 namespace numora {
 namespace {

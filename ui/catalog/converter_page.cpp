@@ -11,13 +11,13 @@
 #include <QScopedValueRollback>
 #include <optional>
 
-#include "engine/errors.h"
-#include "ui/catalog/catalog_rows.h"
-#include "ui/catalog/converter.h"
+#include "base/errors.h"
+#include "catalog/catalog_rows.h"
+#include "catalog/converter.h"
 #include "ui/catalog/page_controls.h"
 #include "ui/catalog/popup_menus.h"
-#include "ui/main/code_page_text.h"
-#include "ui/main/message_box.h"
+#include "ui/common/code_page_text.h"
+#include "ui/common/message_box.h"
 
 namespace numora {
 namespace {

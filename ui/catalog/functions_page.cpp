@@ -6,10 +6,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "ui/catalog/function_list.h"
+#include "catalog/function_list.h"
 #include "ui/catalog/page_controls.h"
 #include "ui/catalog/popup_menus.h"
-#include "ui/main/code_page_text.h"
+#include "ui/common/code_page_text.h"
 
 namespace numora {
 

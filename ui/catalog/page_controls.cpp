@@ -9,11 +9,11 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include "ui/catalog/catalog_rows.h"
-#include "ui/catalog/menu_states.h"
+#include "catalog/catalog_rows.h"
+#include "catalog/menu_states.h"
 #include "ui/catalog/popup_menus.h"
-#include "ui/main/code_page_text.h"
-#include "ui/main/token_insertion.h"
+#include "ui/common/code_page_text.h"
+#include "ui/common/token_insertion.h"
 
 namespace numora {
 

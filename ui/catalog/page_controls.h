@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/catalog/catalog_content.h"
+#include "catalog/catalog_content.h"
 
 class QComboBox;
 class QGroupBox;

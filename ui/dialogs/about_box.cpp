@@ -6,10 +6,10 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "ui/common/ui_font.h"
+#include "ui/common/url_opener.h"
 #include "ui/dialogs/about_info.h"
 #include "ui/dialogs/link_label.h"
-#include "ui/main/ui_font.h"
-#include "ui/main/url_opener.h"
 
 namespace numora {
 namespace {

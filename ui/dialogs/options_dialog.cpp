@@ -11,9 +11,9 @@
 #include "settings/errors.h"
 #include "settings/palette.h"
 #include "settings/settings_file.h"
+#include "ui/common/message_box.h"
+#include "ui/common/ui_font.h"
 #include "ui/dialogs/color_list.h"
-#include "ui/main/message_box.h"
-#include "ui/main/ui_font.h"
 
 namespace numora {
 namespace {

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QListView>
 
-#include "ui/main/clipboard_text.h"
+#include "ui/common/clipboard_text.h"
+#include "ui/common/token_insertion.h"
 #include "ui/main/history_model.h"
 #include "ui/main/line_editing.h"
 #include "ui/main/main_window.h"
-#include "ui/main/token_insertion.h"
 
 namespace numora {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/engine_settings.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
-#include "ui/main/code_page_text.h"
+#include "ui/common/code_page_text.h"
+#include "ui/common/message_box.h"
 #include "ui/main/history_model.h"
 #include "ui/main/main_window.h"
-#include "ui/main/message_box.h"
 
 namespace numora {
 namespace {

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QListView>
 
+#include "ui/common/token_insertion.h"
 #include "ui/main/history_model.h"
 #include "ui/main/line_editing.h"
 #include "ui/main/main_window.h"
-#include "ui/main/token_insertion.h"
 
 namespace numora {
 

@@ -1,6 +1,6 @@
 #include "ui/main/history_model.h"
 
-#include "ui/main/code_page_text.h"
+#include "ui/common/code_page_text.h"
 
 namespace numora {
 

@@ -11,13 +11,13 @@
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
 #include "settings/settings_file.h"
-#include "ui/main/clipboard_text.h"
-#include "ui/main/code_page_text.h"
+#include "ui/common/clipboard_text.h"
+#include "ui/common/code_page_text.h"
+#include "ui/common/ui_font.h"
 #include "ui/main/history_delegate.h"
 #include "ui/main/history_model.h"
 #include "ui/main/menu_rules.h"
 #include "ui/main/selection_keeping_line_edit.h"
-#include "ui/main/ui_font.h"
 
 // The pictures are compiled into a static library; this pulls them into the program.
 static void InitResources() {

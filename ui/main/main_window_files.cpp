@@ -3,18 +3,18 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "settings/color_text.h"
 #include "settings/errors.h"
 #include "settings/history_file_aside.h"
 #include "settings/history_files.h"
 #include "settings/palette.h"
 #include "settings/settings_file.h"
-#include "ui/main/code_page_text.h"
+#include "ui/common/code_page_text.h"
+#include "ui/common/message_box.h"
+#include "ui/common/url_opener.h"
 #include "ui/main/history_model.h"
 #include "ui/main/main_window.h"
-#include "ui/main/message_box.h"
-#include "ui/main/url_opener.h"
 
 namespace numora {
 namespace {

@@ -6,12 +6,12 @@
 #include <QListView>
 #include <QMenu>
 
-#include "ui/main/clipboard_text.h"
+#include "ui/common/clipboard_text.h"
+#include "ui/common/token_insertion.h"
 #include "ui/main/history_model.h"
 #include "ui/main/main_window.h"
 #include "ui/main/menu_items.h"
 #include "ui/main/menu_rules.h"
-#include "ui/main/token_insertion.h"
 
 namespace numora {
 void Tfrmnumora::BuildMenus() {

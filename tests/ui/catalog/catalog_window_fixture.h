@@ -17,7 +17,7 @@
 #include <QTest>
 
 #include "ui/catalog/catalog_window.h"
-#include "ui/main/message_box.h"
+#include "ui/common/message_box.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';

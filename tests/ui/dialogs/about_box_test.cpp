@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ui/common/url_opener.h"
 #include "ui/dialogs/about_info.h"
-#include "ui/main/url_opener.h"
 
 namespace numora {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "settings/ini_file.h"
 #include "settings/ini_text.h"
+#include "ui/common/message_box.h"
 #include "ui/dialogs/color_list.h"
-#include "ui/main/message_box.h"
 
 namespace numora {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <QLineEdit>
 
+#include "ui/common/token_insertion.h"
 #include "ui/main/line_editing.h"
 #include "ui/main/menu_rules.h"
-#include "ui/main/token_insertion.h"
 
 namespace numora {
 namespace {

@@ -8,7 +8,7 @@
 #include "settings/history_files.h"
 #include "settings/history_record.h"
 #include "tests/ui/main/window_fixture.h"
-#include "ui/main/url_opener.h"
+#include "ui/common/url_opener.h"
 
 namespace numora {
 namespace {

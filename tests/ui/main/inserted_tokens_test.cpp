@@ -2,12 +2,12 @@
 // misspelt name or sign fails here.
 #include <gtest/gtest.h>
 
+#include "catalog/catalog_content.h"
 #include "engine/evaluate.h"
-#include "ui/catalog/catalog_content.h"
-#include "ui/main/code_page_text.h"
+#include "ui/common/code_page_text.h"
+#include "ui/common/token_insertion.h"
 #include "ui/main/menu_items.h"
 #include "ui/main/pad_buttons.h"
-#include "ui/main/token_insertion.h"
 
 namespace numora {
 namespace {

@@ -13,7 +13,7 @@
 #include "settings/history_files.h"
 #include "tests/ui/main/window_fixture.h"
 #include "ui/catalog/catalog_window.h"
-#include "ui/main/code_page_text.h"
+#include "ui/common/code_page_text.h"
 #include "ui/main/pad_buttons.h"
 
 namespace numora {

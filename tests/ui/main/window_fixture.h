@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/common/message_box.h"
 #include "ui/main/main_window.h"
-#include "ui/main/message_box.h"
 
 namespace numora {
 

@@ -1,4 +1,4 @@
-#include "ui/catalog/catalog_content.h"
+#include "catalog/catalog_content.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "ui/catalog/converter.h"
+#include "catalog/converter.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 
 namespace numora {
 namespace {

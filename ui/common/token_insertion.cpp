@@ -1,4 +1,4 @@
-#include "ui/main/token_insertion.h"
+#include "ui/common/token_insertion.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "ui/catalog/function_list.h"
+#include "catalog/function_list.h"
 
 #include <algorithm>
 #include <utility>

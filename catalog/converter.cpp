@@ -1,11 +1,11 @@
-#include "ui/catalog/converter.h"
+#include "catalog/converter.h"
 
 #include <cmath>
 #include <utility>
 
-#include "engine/errors.h"
+#include "base/errors.h"
+#include "catalog/catalog_rows.h"
 #include "engine/number_text.h"
-#include "ui/catalog/catalog_rows.h"
 
 namespace numora {
 namespace {

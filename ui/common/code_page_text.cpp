@@ -1,6 +1,6 @@
-#include "ui/main/code_page_text.h"
+#include "ui/common/code_page_text.h"
 
-#include "engine/codepage.h"
+#include "base/codepage.h"
 
 namespace numora {
 

@@ -1,4 +1,4 @@
-#include "ui/main/url_opener.h"
+#include "ui/common/url_opener.h"
 
 #include <QDesktopServices>
 

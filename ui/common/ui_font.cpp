@@ -1,4 +1,4 @@
-#include "ui/main/ui_font.h"
+#include "ui/common/ui_font.h"
 
 #include <QFontDatabase>
 

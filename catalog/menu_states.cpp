@@ -1,4 +1,4 @@
-#include "ui/catalog/menu_states.h"
+#include "catalog/menu_states.h"
 
 namespace numora {
 

@@ -1,8 +1,8 @@
-#include "ui/main/message_box.h"
+#include "ui/common/message_box.h"
 
 #include <QMessageBox>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 
 namespace numora {
 namespace {

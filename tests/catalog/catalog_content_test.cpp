@@ -1,4 +1,4 @@
-#include "ui/catalog/catalog_content.h"
+#include "catalog/catalog_content.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalog_rows.h"
 #include "engine/number_text.h"
-#include "ui/catalog/catalog_rows.h"
 
 namespace numora {
 namespace {
@@ -176,7 +176,8 @@ TEST(CatalogContent, OppositeConversionsAgree) {
         if (opposite == factors.end())
             continue;
         ++pairs;
-        EXPECT_NEAR(factor * opposite->second, 1.0L, 5e-4L) << units.first << " " << units.second;
+        EXPECT_NEAR(static_cast<double>(factor * opposite->second), 1.0, 5e-4)
+            << units.first << " " << units.second;
     }
     EXPECT_GT(pairs, 200);
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/catalog/catalog_content.h"
+#include "catalog/catalog_content.h"
 
 namespace numora {
 

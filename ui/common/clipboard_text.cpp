@@ -1,4 +1,4 @@
-#include "ui/main/clipboard_text.h"
+#include "ui/common/clipboard_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

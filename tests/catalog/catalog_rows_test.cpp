@@ -1,4 +1,4 @@
-#include "ui/catalog/catalog_rows.h"
+#include "catalog/catalog_rows.h"
 
 #include <gtest/gtest.h>
 
