@@ -34,3 +34,7 @@ NUMORA_CHECK_PACKAGES=(clang libclang-rt-14-dev llvm)
 # entry and of the AppStream metadata, groff for the manual pages, and dpkg-dev and file, with
 # which cpack works out the package's dependencies.
 NUMORA_PACKAGING_PACKAGES=(desktop-file-utils appstream groff-base dpkg-dev file)
+
+# What scripts/test-windows.sh needs: the MinGW-w64 cross compiler, Wine to run what it builds and
+# GoogleTest's sources to build the tests with.
+NUMORA_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest)
