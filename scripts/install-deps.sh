@@ -19,11 +19,12 @@ install_deps() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building and running the calculator needs.
+# What building and running the calculator needs; GNU readline for numora-eval's line editing,
+# and Python for the test that types at it through a pseudo-terminal.
 NUMORA_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev fonts-dejavu-core
-    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev libgl-dev fonts-dejavu-core libreadline-dev
+    libgtest-dev libgmock-dev libbenchmark-dev python3
 )
 
 # What the test script's sanitizer and fuzzing stage needs besides: clang with its sanitizer and
