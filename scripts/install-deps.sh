@@ -32,9 +32,9 @@ NUMORA_BUILD_PACKAGES=(
 NUMORA_CHECK_PACKAGES=(clang libclang-rt-14-dev llvm)
 
 # What the test script's install and package checks need besides: the validators of the desktop
-# entry and of the AppStream metadata, groff for the manual pages, and dpkg-dev and file, with
-# which cpack works out the package's dependencies.
-NUMORA_PACKAGING_PACKAGES=(desktop-file-utils appstream groff-base dpkg-dev file)
+# entry and of the AppStream metadata, groff for the manual pages, dpkg-dev and file, with
+# which cpack works out the package's dependencies, and lintian, which checks the package.
+NUMORA_PACKAGING_PACKAGES=(desktop-file-utils appstream groff-base dpkg-dev file lintian)
 
 # What scripts/test-windows.sh needs: the MinGW-w64 cross compiler, Wine to run what it builds and
 # GoogleTest's sources to build the tests with.
