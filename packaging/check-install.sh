@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a folder inside it and checks what a desktop and a package manager will
 # read: the desktop entry, the AppStream metadata, the icons and the manual pages; then makes the
-# Debian package and checks its dependencies and contents.
+# Debian package and checks its dependencies and contents, and lets lintian check it.
 # Usage: packaging/check-install.sh BUILD_DIR   (a build with the windows, built in full)
 set -euo pipefail
 build=$(realpath "$1")
@@ -53,9 +53,13 @@ else
     done
     contents=$(dpkg-deb --contents "$deb")
     for file in ./usr/bin/numora ./usr/bin/numora-eval ./usr/share/applications/$id.desktop \
-        ./usr/share/metainfo/$id.metainfo.xml; do
+        ./usr/share/metainfo/$id.metainfo.xml ./usr/share/doc/numora/copyright \
+        ./usr/share/doc/numora/changelog.gz; do
         grep -q " $file\$" <<<"$contents" || fail "not in the package: $file"
     done
+    # Debian's own checks: any error or warning fails. Its remark on running as root is left out.
+    lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) ||
+        fail "lintian"
 fi
 
 [ "$failed" -eq 0 ] && echo "Install and package checks passed: $deb"

@@ -19,11 +19,12 @@ install_deps() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building and running the calculator needs.
+# What building and running the calculator needs; GNU readline for numora-eval's line editing,
+# and Python for the test that types at it through a pseudo-terminal.
 NUMORA_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev fonts-dejavu-core
-    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev libgl-dev fonts-dejavu-core libreadline-dev
+    libgtest-dev libgmock-dev libbenchmark-dev python3
 )
 
 # What the test script's checks need besides: clang-format for the sources' layout, and for the
@@ -32,6 +33,10 @@ NUMORA_BUILD_PACKAGES=(
 NUMORA_CHECK_PACKAGES=(clang-format-14 clang libclang-rt-14-dev llvm)
 
 # What the test script's install and package checks need besides: the validators of the desktop
-# entry and of the AppStream metadata, groff for the manual pages, and dpkg-dev and file, with
-# which cpack works out the package's dependencies.
-NUMORA_PACKAGING_PACKAGES=(desktop-file-utils appstream groff-base dpkg-dev file)
+# entry and of the AppStream metadata, groff for the manual pages, dpkg-dev and file, with
+# which cpack works out the package's dependencies, and lintian, which checks the package.
+NUMORA_PACKAGING_PACKAGES=(desktop-file-utils appstream groff-base dpkg-dev file lintian)
+
+# What scripts/test-windows.sh needs: the MinGW-w64 cross compiler, Wine to run what it builds and
+# GoogleTest's sources to build the tests with.
+NUMORA_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest)

@@ -1,12 +1,10 @@
 #include "settings/backup_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <filesystem>
 
 #include "settings/errors.h"
+#include "settings/system_file.h"
+#include "settings/utf8_path.h"
 #include "settings/whole_file.h"
 
 namespace numora {
@@ -19,16 +17,18 @@ std::string BackUpUnreadableFile(const std::string& path) {
     for (int number = 1;; ++number) {
         const std::string backup = path + ".bad" + (number > 1 ? std::to_string(number) : "");
         // Claim the name first: creating it anew fails when it is taken.
-        const int fd = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST)
+        SystemFile claim;
+        const std::error_code error = claim.CreateNew(backup);
+        if (error == std::errc::file_exists)
             continue;
-        if (fd < 0)
-            throw FileError(CannotCreateFileText(backup, std::strerror(errno)));
-        ::close(fd);
+        if (error)
+            throw FileError(CannotCreateFileText(backup, error.message()));
+        (void)claim.Close();
         try {
             CreateWholeFile(backup, bytes);
         } catch (const FileError&) {
-            ::unlink(backup.c_str());
+            std::error_code ignored;
+            std::filesystem::remove(PathFromUtf8(backup), ignored);
             throw;
         }
         return backup;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "settings/ini_file.h"
+#include "settings/utf8_path.h"
 
 namespace numora {
 namespace {
@@ -53,7 +54,7 @@ void WriteSettingsTexts(const std::string& path, const SettingsTexts& texts) {
 
 void WriteDefaultSettingsIfMissing(const std::string& path) {
     std::error_code error;
-    if (std::filesystem::exists(path, error))
+    if (std::filesystem::exists(PathFromUtf8(path), error))
         return;
     const CalculatorSettings defaults;
     WriteSettingsTexts(

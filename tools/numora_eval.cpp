@@ -1,12 +1,15 @@
 // numora-eval: the calculator's evaluation from the command line, for scripts and for checking
 // the engine from outside.
 #include <clocale>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "tools/command_line.h"
+#include "tools/eval_history.h"
 #include "tools/eval_session.h"
+#include "tools/line_editor.h"
 
 namespace {
 
@@ -49,15 +52,19 @@ int main(int argc, char** argv) {
 
     numora::EvalSession session(options.settings);
     bool failed = false;
+    const auto evaluate = [&](const std::string& expression) {
+        failed |= EvaluateAndPrint(session, expression);
+    };
     if (!options.expressions.empty()) {
-        for (const std::string& expression : options.expressions) {
-            failed |= EvaluateAndPrint(session, expression);
-        }
-    } else {
+        for (const std::string& expression : options.expressions)
+            evaluate(expression);
+    } else if (!numora::EditLines(
+                   numora::EvalHistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
+                   evaluate)) {
         std::ios::sync_with_stdio(false);
         std::cin.tie(nullptr);
         for (std::string line; ReadExpression(line);)
-            failed |= EvaluateAndPrint(session, line);
+            evaluate(line);
     }
     return failed ? 1 : 0;
 }

@@ -1,12 +1,10 @@
 // A fresh folder for the files of one test, removed with everything in it afterwards.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -14,11 +12,13 @@ namespace numora {
 
 class ScratchFolder {
 public:
+    // A new name each time: creating the folder fails when the name is taken.
     ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "numora-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("no scratch folder");
-        path_ = pattern;
+        std::random_device random;
+        const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+        do {
+            path_ = (temporary / ("numora-" + std::to_string(random()))).generic_string();
+        } while (!std::filesystem::create_directory(path_));
     }
     ~ScratchFolder() { std::filesystem::remove_all(path_); }
     ScratchFolder(const ScratchFolder&) = delete;

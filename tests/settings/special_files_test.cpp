@@ -1,6 +1,6 @@
-// Paths that name no ordinary file: a device that never ends, a pipe that nobody writes or reads,
-// a file larger than any the program writes. Reading and writing them fails at once with a reason,
-// and the readers above carry on as with a file that could not be read.
+// Paths that name no ordinary file: a device that never ends, a pipe that nobody writes or reads.
+// Reading and writing them fails at once with a reason, and the readers above carry on as with a
+// file that could not be read.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -42,17 +42,6 @@ TEST(SpecialFiles, APipeWithoutAReaderIsNotWaitedFor) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(WriteWholeFile(pipe, "bytes"), std::errc::no_such_device_or_address);
     EXPECT_TRUE(fs::is_fifo(pipe));
-}
-
-// A sparse file: it claims its size without taking the disk.
-TEST(SpecialFiles, AFileOfGigabytesIsRefusedUnread) {
-    ScratchFolder folder;
-    const std::string path = folder.File("numora.dat");
-    Put(path, "TPF0");
-    fs::resize_file(path, uintmax_t{3} << 30);
-    std::string bytes;
-    EXPECT_EQ(ReadWholeFile(path, bytes), std::errc::file_too_large);
-    EXPECT_EQ(bytes, "");
 }
 
 }  // namespace

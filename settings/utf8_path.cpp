@@ -1,0 +1,14 @@
+#include "settings/utf8_path.h"
+
+namespace numora {
+
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+    return std::u8string_view(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size());
+}
+
+std::string Utf8FromPath(const std::filesystem::path& path) {
+    const std::u8string utf8 = path.u8string();
+    return {reinterpret_cast<const char*>(utf8.data()), utf8.size()};
+}
+
+}  // namespace numora

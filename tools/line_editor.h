@@ -1,0 +1,17 @@
+// Reading expressions at a terminal with line editing, where the build has it (GNU readline on
+// Linux); elsewhere numora-eval reads a terminal as it reads a pipe.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace numora {
+
+// When standard input is a terminal and the build can edit lines: reads lines at a prompt until
+// the end of input (Ctrl+D), hands each to `evaluate` and returns true. Up and Down go through the
+// lines of earlier sessions, kept in the file historyPath (none when it is empty), and those typed
+// since; Tab completes the names of functions and constants. Otherwise returns false at once.
+bool EditLines(const std::string& historyPath,
+               const std::function<void(const std::string&)>& evaluate);
+
+}  // namespace numora
