@@ -26,6 +26,10 @@ NUMORA_BUILD_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
+# What the tests need besides: the sources from which localedef makes de_DE.UTF-8 for the tests
+# of a comma locale.
+NUMORA_TEST_PACKAGES=(locales)
+
 # What the test script's sanitizer and fuzzing stage needs besides: clang with its sanitizer and
 # libFuzzer runtimes, and llvm-symbolizer for readable reports.
 NUMORA_CHECK_PACKAGES=(clang libclang-rt-14-dev llvm)

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/install-deps.sh
-install_deps "${NUMORA_BUILD_PACKAGES[@]}" "${NUMORA_CHECK_PACKAGES[@]}" \
+install_deps "${NUMORA_BUILD_PACKAGES[@]}" "${NUMORA_TEST_PACKAGES[@]}" "${NUMORA_CHECK_PACKAGES[@]}" \
     "${NUMORA_PACKAGING_PACKAGES[@]}"
 
 # Runs the tests of a build and adds their number to the count the run closes with.

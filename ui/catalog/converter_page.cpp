@@ -97,6 +97,10 @@ std::string ConverterPage::selectedRow() const {
 }
 
 bool ConverterPage::sbconvertClick() {
+    return convert(true);
+}
+
+bool ConverterPage::convert(bool reportErrors) {
     ConverterFields fields{ToCp1252(edtce->text()), ToCp1252(edtcs->text()),
                            ToCp1252(lblue->text()), ToCp1252(lblus->text())};
     const ConverterFocus focus = edtce->hasFocus()   ? ConverterFocus::Upper
@@ -109,7 +113,7 @@ bool ConverterPage::sbconvertClick() {
         error = e.what();
     }
     showFields(fields);
-    if (error)
+    if (error && reportErrors)
         ShowStandardError(this, FromCp1252(*error));
     return !error;
 }
@@ -131,7 +135,7 @@ void ConverterPage::showUnits(const QString& from, const QString& to) {
 
 void ConverterPage::edtceChange() {
     if (!converting_)
-        sbconvertClick();
+        convert(false);
 }
 
 void ConverterPage::edtcsEnter() {

@@ -29,6 +29,9 @@ protected:
 private:
     // Convert; false when it ended with an error, which the standard error box has shown.
     bool sbconvertClick();
+    // Convert, showing an error in the error box only when reportErrors is set: while the user
+    // types, a number not yet finished shows no box and the field converted into stays empty.
+    bool convert(bool reportErrors);
     void cbcategorycfChange();
     void lbcfactorsClick();
     void edtceChange();

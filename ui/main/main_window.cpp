@@ -223,6 +223,7 @@ Tfrmnumora::Handler Tfrmnumora::HandlerFor(std::string_view name) {
         {"sbabout", &Tfrmnumora::sbaboutClick},
         {"sbenter", &Tfrmnumora::sbenterClick},
         {"sbconfig", &Tfrmnumora::sbconfigClick},
+        {"sbdot", &Tfrmnumora::sbdotClick},
         {"sbexit", &Tfrmnumora::sbexitClick},
         {"Copy1", &Tfrmnumora::Copy1Click},
         {"Cut1", &Tfrmnumora::Cut1Click},

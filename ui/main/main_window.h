@@ -99,6 +99,7 @@ private:
 
     // Command line editing.
     void InsertTokenClick(const char* token, int advance);
+    void sbdotClick();
     void sbbackClick();
     void sbleftClick();
     void sbrightClick();

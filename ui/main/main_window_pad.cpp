@@ -2,8 +2,10 @@
 #include <QFontMetrics>
 #include <QToolButton>
 
+#include "engine/engine_settings.h"
 #include "ui/main/main_window.h"
 #include "ui/main/pad_buttons.h"
+#include "ui/main/token_insertion.h"
 
 namespace numora {
 namespace {
@@ -57,6 +59,11 @@ void Tfrmnumora::BuildPad() {
             connect(button, &QToolButton::clicked, this, HandlerFor(spec.name));
         }
     }
+}
+
+// The engine reads numbers with the locale's decimal separator, so the pad writes them with it.
+void Tfrmnumora::sbdotClick() {
+    InsertToken(*edtcommand, QString(QLatin1Char(LocaleDecimalSeparator())), 1);
 }
 
 }  // namespace numora

@@ -56,7 +56,7 @@ constexpr std::array kPadButtons = {
 
     PadButton{"sbfactorial", 4, 328, 36, "n!", "", kWindowFont, "!", 1, ""},
     PadButton{"sbzero", 42, 328, 36, "0", "", kDigit, "0", 1, ""},
-    PadButton{"sbdot", 80, 328, 36, ".", "", kDigit, ".", 1, ""},
+    PadButton{"sbdot", 80, 328, 36, ".", "", kDigit, "", 0, ""},
     PadButton{"sbans", 118, 328, 36, "ans", "", kBlack, "ans", 3, ""},
     PadButton{"sbenter", 156, 328, 74, "Enter", "", kBoldBlack, "", 0, ""},
     PadButton{"sbsqrt", 232, 328, 36, "sqrt", "", kWindowFont, "sqrt()", 5, ""},
@@ -125,7 +125,7 @@ constexpr std::array kPadAccessibleTexts = {
 
     NamedAccessibleText{"sbfactorial", {"Factorial", "Inserts the factorial operator !"}},
     NamedAccessibleText{"sbzero", {"0", "Inserts the digit 0"}},
-    NamedAccessibleText{"sbdot", {"Decimal point", "Inserts the decimal point"}},
+    NamedAccessibleText{"sbdot", {"Decimal point", "Inserts the decimal separator of the locale"}},
     NamedAccessibleText{"sbans", {"Answer", "Inserts ans, the last result"}},
     NamedAccessibleText{
         "sbenter", {"Enter", "Evaluates the expression and adds it and its result to the history"}},
