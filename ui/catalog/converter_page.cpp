@@ -18,6 +18,7 @@
 #include "ui/catalog/popup_menus.h"
 #include "ui/main/code_page_text.h"
 #include "ui/main/message_box.h"
+#include "ui/main/readable_colors.h"
 
 namespace numora {
 namespace {
@@ -63,9 +64,7 @@ ConverterPage::ConverterPage(QLineEdit* commandLine, char separator, PopupMenus&
     bevel->setFrameShadow(QFrame::Sunken);
     edtcs = AddValueField(this, "edtcs", 92);
     edtcs->setToolTip("Press ENTER to convert");
-    QPalette silver = edtcs->palette();
-    silver.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    edtcs->setPalette(silver);
+    showResultFieldBackground();
     lblus = AddUnitLabel(this, "lblus", 96);
     lbcfactors = AddRowList(this, "lbcfactors", 122, 235);
     setRowList(lbcfactors);
@@ -90,6 +89,19 @@ ConverterPage::ConverterPage(QLineEdit* commandLine, char separator, PopupMenus&
     connect(edtce, &QLineEdit::textChanged, this, &ConverterPage::edtceChange);
     connect(edtce, &QLineEdit::returnPressed, this, &ConverterPage::sbconvertClick);
     connect(edtcs, &QLineEdit::returnPressed, this, &ConverterPage::edtcsEnter);
+}
+
+void ConverterPage::showResultFieldBackground() {
+    QPalette palette = edtcs->palette();
+    palette.setColor(QPalette::Base, ResultFieldBackground(this->palette()));
+    edtcs->setPalette(palette);
+}
+
+// The desktop's palette may change while the window is open, from light to dark or back.
+void ConverterPage::changeEvent(QEvent* event) {
+    CatalogPage::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showResultFieldBackground();
 }
 
 std::string ConverterPage::selectedRow() const {

@@ -25,6 +25,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Convert; false when it ended with an error, which the standard error box has shown.
@@ -39,6 +40,7 @@ private:
     void stepRow(QLineEdit* field, int step);
     void bbaddfClick();
     void bbcopyfClick();
+    void showResultFieldBackground();
     void showFields(const ConverterFields& fields);
     void showUnits(const QString& from, const QString& to);
     std::string selectedRow() const;

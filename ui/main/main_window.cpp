@@ -15,6 +15,7 @@
 #include "ui/main/history_delegate.h"
 #include "ui/main/history_model.h"
 #include "ui/main/menu_rules.h"
+#include "ui/main/readable_colors.h"
 #include "ui/main/ui_font.h"
 
 // The pictures are compiled into a static library; this pulls them into the program.
@@ -84,9 +85,8 @@ void Tfrmnumora::ApplySettings(const numora::CalculatorSettings& settings,
     QFont font = edtcommand->font();
     font.setPointSize(settings.expressionFontSize);
     edtcommand->setFont(font);
-    QPalette palette = edtcommand->palette();
-    palette.setColor(QPalette::Text, commandLineColor);
-    edtcommand->setPalette(palette);
+    commandLineColor_ = commandLineColor;
+    ShowCommandLineColor();
 
     historyDelegate_->SetFontSizes(settings.historyFontSize, settings.resultFontSize);
     const int lineHeight = ItemHeightFor(settings.resultFontSize);
@@ -99,6 +99,19 @@ void Tfrmnumora::ApplySettings(const numora::CalculatorSettings& settings,
 
     SetPanelText(0, QStringLiteral("Angle: ") + QString::fromStdString(settings.angleUnit));
     SetPanelText(1, QStringLiteral("Decimal presicion: ") + QString::number(settings.decimals));
+}
+
+void Tfrmnumora::ShowCommandLineColor() {
+    QPalette palette = edtcommand->palette();
+    palette.setColor(QPalette::Text, CommandLineTextColor(commandLineColor_, this->palette()));
+    edtcommand->setPalette(palette);
+}
+
+// The desktop's palette may change while the program runs, from light to dark or back.
+void Tfrmnumora::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ShowCommandLineColor();
 }
 
 QStringList Tfrmnumora::HistoryLines() const {

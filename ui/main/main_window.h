@@ -1,6 +1,7 @@
 // The calculator's main window: history list, command line, pad, popup menus and status bar.
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
@@ -10,7 +11,6 @@
 #include "ui/main/data_files.h"
 
 class QAction;
-class QColor;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -66,6 +66,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     using Handler = void (Tfrmnumora::*)();
@@ -93,6 +94,8 @@ private:
     void SetCommandMenuState(const CommandMenuState& state);
     void SetHistoryMenuState(const HistoryMenuState& state);
 
+    // The chosen colour as it reads on the current palette.
+    void ShowCommandLineColor();
     void SetPanelText(int panel, const QString& text);
     void ShowAnswer();
     void ScrollHistoryToEnd();
@@ -138,6 +141,7 @@ private:
                      void (Tfrmnumora::*refresh)());
 
     DataFiles files_;
+    QColor commandLineColor_;
     HistoryModel* history_ = nullptr;
     HistoryDelegate* historyDelegate_ = nullptr;
     std::array<QLabel*, 3> panels_{};

@@ -36,11 +36,6 @@ void Tfrmnumora::BuildPad() {
         button->setGeometry(spec.left, spec.top, spec.width, kButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFont(ButtonFontFrom(font(), spec));
-        if (spec.font.black) {
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::ButtonText, Qt::black);
-            button->setPalette(palette);
-        }
         if (*spec.picture != '\0') {
             button->setIcon(QIcon(QString::fromUtf8(spec.picture)));
             button->setIconSize(QSize(kPictureSize, kPictureSize));

@@ -65,9 +65,8 @@ TEST_F(LayoutTest, EveryButtonHasItsPlaceFaceAndFont) {
         EXPECT_EQ(button.font().family(), windowFont.family());
         EXPECT_EQ(button.font().pointSize(), spec.font.pointSize ? spec.font.pointSize : 9);
         EXPECT_EQ(button.font().bold(), spec.font.bold);
-        if (spec.font.black) {
-            EXPECT_EQ(button.palette().color(QPalette::ButtonText), Qt::black);
-        }
+        EXPECT_EQ(button.palette().color(QPalette::ButtonText),
+                  window->palette().color(QPalette::ButtonText));
         EXPECT_EQ(button.toolTip(), QString::fromUtf8(spec.toolTip));
     }
     EXPECT_EQ(Button("sbpi").text(), QString::fromUtf8("π"));
