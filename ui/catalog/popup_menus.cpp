@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "ui/main/keyboard_menu.h"
+
 namespace numora {
 namespace {
 
@@ -56,9 +58,26 @@ bool PopupMenus::eventFilter(QObject* watched, QEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr || watched != focus || focus->window() != window_)
         return false;
-    const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+    const auto& pressed = *static_cast<QKeyEvent*>(event);
+    if (OpensPopupMenu(pressed))
+        return openFromKeyboard(focus);
+    const QKeyCombination key = pressed.keyCombination();
     return actOnShortcut(focus, QKeySequence(QKeyCombination(
                                     key.keyboardModifiers() & ~Qt::KeypadModifier, key.key())));
+}
+
+bool PopupMenus::openFromKeyboard(QWidget* focus) {
+    for (QWidget* control = focus; control != nullptr; control = control->parentWidget()) {
+        for (const Attached& attached : menus_) {
+            if (attached.owner == control) {
+                attached.menu->popup(KeyboardMenuPosition(*focus));
+                return true;
+            }
+        }
+        if (control == window_)
+            break;
+    }
+    return false;
 }
 
 bool PopupMenus::actOnShortcut(QWidget* focus, const QKeySequence& key) {

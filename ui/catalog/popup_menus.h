@@ -2,7 +2,8 @@
 // of parents, that has one; a key acts as an item's shortcut while the focus is in the item's
 // control or in a child whose own menus do not hold that key. Before a shortcut acts, as when its
 // menu opens, the menu's rule sets the items' enabled states: the key of a disabled item is used up
-// and does nothing.
+// and does nothing. Shift+F10 and the Menu key open the menu that a right click on the focused
+// control would open.
 #pragma once
 
 #include <QKeySequence>
@@ -44,6 +45,8 @@ private:
     };
 
     bool actOnShortcut(QWidget* focus, const QKeySequence& key);
+    // Shift+F10 or the Menu key: the nearest menu opens at the focused control.
+    bool openFromKeyboard(QWidget* focus);
 
     QWidget* window_;
     std::vector<Attached> menus_;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QStatusBar>
 #include <map>
 
@@ -14,6 +15,7 @@
 #include "ui/main/code_page_text.h"
 #include "ui/main/history_delegate.h"
 #include "ui/main/history_model.h"
+#include "ui/main/keyboard_menu.h"
 #include "ui/main/menu_rules.h"
 #include "ui/main/readable_colors.h"
 #include "ui/main/ui_font.h"
@@ -207,6 +209,11 @@ void Tfrmnumora::BuildStatusBar() {
 bool Tfrmnumora::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
+        if (OpensPopupMenu(key) && (watched == edtcommand || watched == lbdisplay)) {
+            QWidget& control = *static_cast<QWidget*>(watched);
+            (watched == edtcommand ? pmcommand : pmdisplay)->popup(KeyboardMenuPosition(control));
+            return true;
+        }
         if (watched == edtcommand)
             return edtcommandKeyDown(key) || edtcommandKeyPress(key);
         if (watched == lbdisplay)

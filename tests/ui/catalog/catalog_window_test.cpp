@@ -226,5 +226,29 @@ TEST_F(CatalogWindowTest, ARightClickOpensTheNearestMenuWithItsItemsSet) {
     menu->close();
 }
 
+TEST_F(CatalogWindowTest, ShiftF10AndTheMenuKeyOpenTheFocusedListsMenu) {
+    open();
+    struct Case {
+        int page;
+        const char* list;
+        QKeyCombination key;
+        const char* menuParent;
+    };
+    for (const Case& test : {Case{0, "lbfunctions", Qt::SHIFT | Qt::Key_F10, "lbfunctions"},
+                             Case{1, "lbcfactors", QKeyCombination(Qt::Key_Menu), "lbcfactors"},
+                             Case{2, "lbconst", Qt::SHIFT | Qt::Key_F10, "pcfunctions"}}) {
+        SCOPED_TRACE(test.list);
+        showPage(test.page);
+        auto& list = control<QListWidget>(test.list);
+        list.setFocus();
+        press(list, test.key);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->parentWidget()->objectName(), test.menuParent);
+        EXPECT_TRUE(menu->actions()[0]->isEnabled());  // a row is selected and has the focus
+        menu->close();
+    }
+}
+
 }  // namespace
 }  // namespace numora
