@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <string_view>
@@ -21,6 +22,7 @@ class QStatusBar;
 namespace numora {
 
 class HistoryDelegate;
+class Tfrmcatalog;
 class HistoryModel;
 struct CommandMenuState;
 struct HistoryMenuState;
@@ -141,6 +143,7 @@ private:
                      void (Tfrmnumora::*refresh)());
 
     DataFiles files_;
+    QPointer<Tfrmcatalog> lastCatalog_;
     QColor commandLineColor_;
     HistoryModel* history_ = nullptr;
     HistoryDelegate* historyDelegate_ = nullptr;

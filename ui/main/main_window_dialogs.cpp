@@ -1,5 +1,8 @@
 // The windows the calculator opens: the catalog, the options dialog and the about box.
+#include <QScreen>
+
 #include "settings/settings_file.h"
+#include "ui/catalog/catalog_placement.h"
 #include "ui/catalog/catalog_window.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/options_dialog.h"
@@ -7,8 +10,18 @@
 
 namespace numora {
 
+// Each catalog window opens beside this one, a further one offset from the last, so that none
+// hides another or the calculator's buttons.
 void Tfrmnumora::sbcatalogClick() {
-    (new Tfrmcatalog(edtcommand))->show();
+    auto* catalog = new Tfrmcatalog(edtcommand);
+    // The new window's frame is not known before it shows; the window manager frames it as this
+    // one.
+    const QSize frame = catalog->size() + frameGeometry().size() - size();
+    const std::optional<QPoint> last =
+        lastCatalog_ ? std::optional(lastCatalog_->pos()) : std::nullopt;
+    catalog->move(CatalogPosition(frameGeometry(), frame, screen()->availableGeometry(), last));
+    catalog->show();
+    lastCatalog_ = catalog;
 }
 
 // The options reach the window through the file only, so it is read again however the dialog

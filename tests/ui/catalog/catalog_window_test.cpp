@@ -159,6 +159,27 @@ TEST_F(CatalogWindowTest, WindowsAreIndependentAndFreedWhenTheyClose) {
     EXPECT_TRUE(second.isNull());
 }
 
+TEST_F(CatalogWindowTest, EscClosesTheWindowThatHasTheFocus) {
+    open();
+    QPointer<Tfrmcatalog> first = window;
+    open();
+    QPointer<Tfrmcatalog> second = window;
+    for (const char* focused : {"lbcfactors", "edtce", "cbcategorycf"}) {
+        SCOPED_TRACE(focused);
+        ASSERT_FALSE(second.isNull());
+        QWidget& control = *second->findChild<QWidget*>(focused);
+        control.setFocus();
+        QTest::keyClick(&control, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(second.isNull());
+        window = second = new Tfrmcatalog(&commandLine, '.');
+        second->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    }
+    EXPECT_FALSE(first.isNull());
+    delete first;
+}
+
 TEST_F(CatalogWindowTest, ShortcutsActOnlyWhileTheirItemWouldBeEnabled) {
     open();
     showPage(0);
