@@ -19,8 +19,10 @@ Tfrmcatalog::Tfrmcatalog(QLineEdit* edtcommand)
     : Tfrmcatalog(edtcommand, LocaleDecimalSeparator()) {}
 
 Tfrmcatalog::Tfrmcatalog(QLineEdit* edtcommand, char decimalSeparator)
+    // A dialog, not a plain window, for the window manager to keep it above the calculator
+    // window; it is not modal.
     : QMainWindow(edtcommand != nullptr ? edtcommand->window() : nullptr,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                       Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
