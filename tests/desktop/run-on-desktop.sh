@@ -4,6 +4,7 @@
 # Tests of what only a real window manager or screen reader sees run through here.
 #
 # Usage: tests/desktop/run-on-desktop.sh COMMAND [ARGUMENT...]
+# SCREEN sets the screen's size (default 1280x1024).
 set -euo pipefail
 session=$(mktemp -d)
 pids=()
@@ -26,7 +27,7 @@ wait_for() {
 }
 
 # Xvfb picks a free display and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp 3>"$session/display" 2>/dev/null &
 pids+=($!)
 wait_for test -s "$session/display"
 export DISPLAY=":$(head -n 1 "$session/display")"
