@@ -4,11 +4,9 @@
 #include <QStyle>
 
 #include "settings/settings_file.h"
-#include "tests/support/readable_texts.h"
+#include "tests/support/every_window.h"
 #include "tests/ui/main/window_fixture.h"
 #include "ui/catalog/catalog_window.h"
-#include "ui/dialogs/about_box.h"
-#include "ui/dialogs/options_dialog.h"
 
 namespace numora {
 namespace {
@@ -33,15 +31,9 @@ protected:
 };
 
 TEST_F(DarkPaletteTest, EveryWindowsTextsRead) {
-    EXPECT_EQ(UnreadableTexts(*window).join("; ").toStdString(), "");
+    EXPECT_EQ(
+        UnreadableTextsOfEveryWindow(*window, FilePath("numora.ini")).join("; ").toStdString(), "");
     EXPECT_EQ(LineTextColor(), QApplication::palette().color(QPalette::Text));
-
-    Tfrmoptions options(FilePath("numora.ini"), window.get());
-    EXPECT_EQ(UnreadableTexts(options).join("; ").toStdString(), "");
-    Tfrmabout about(window.get());
-    EXPECT_EQ(UnreadableTexts(about).join("; ").toStdString(), "");
-    Tfrmcatalog catalog(&Line());
-    EXPECT_EQ(UnreadableTexts(catalog).join("; ").toStdString(), "");
 }
 
 TEST_F(DarkPaletteTest, BlackStandsForTheTextColourOfDarkPalettesOnlyAndOtherColoursStay) {
