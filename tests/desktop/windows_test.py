@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The calculator's windows as a window manager and a screen reader see them.
 
 Runs the calculator given as the first argument in a folder of its own; run it through
@@ -76,7 +76,9 @@ def key(window, *keys):
     run("xdotool", "key", "--clearmodifiers", *keys)
 
 
-class Calculator(unittest.TestCase):
+class Session(unittest.TestCase):
+    """The calculator started afresh, its window active."""
+
     def setUp(self):
         self.folder = tempfile.mkdtemp()
         shutil.copy(CALCULATOR, self.folder)
@@ -91,6 +93,8 @@ class Calculator(unittest.TestCase):
         self.process.wait()
         shutil.rmtree(self.folder)
 
+
+class Windows(Session):
     def test_fixed_windows_offer_only_the_actions_they_have(self):
         main = allowed_actions(self.main)
         self.assertLessEqual({"MINIMIZE", "CLOSE"}, main)
@@ -138,6 +142,53 @@ class Calculator(unittest.TestCase):
 
         key(second, "Escape")
         wait_for(lambda: windows_named("^Catalog$") == [first], "the focused catalog to close")
+
+
+def accessible_menus(application):
+    """The menus under the application on the accessibility bus, each by the caption of the item
+    that opens it ("" for a popup menu): {caption: {item: enabled}}."""
+    import pyatspi
+
+    menus = {}
+
+    def walk(node, depth):
+        if node is None or depth > 12:
+            return
+        if node.getRole() in (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU):
+            opener = node.parent
+            caption = opener.name if opener.getRole() == pyatspi.ROLE_MENU_ITEM else node.name
+            menus[caption] = {item.name: item.getState().contains(pyatspi.STATE_SENSITIVE)
+                              for item in node if item.getRole() != pyatspi.ROLE_SEPARATOR}
+        for index in range(node.childCount):
+            walk(node.getChildAtIndex(index), depth + 1)
+
+    walk(application, 0)
+    return menus
+
+
+def accessible_application(name):
+    import pyatspi
+
+    def find():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return next((app for app in desktop if app is not None and app.name == name), None)
+    return wait_for(find, "the calculator on the accessibility bus")
+
+
+class ScreenReader(Session):
+    def test_an_open_menu_and_submenu_are_on_the_accessibility_bus(self):
+        application = accessible_application("Numora")
+        run("xdotool", "type", "12")
+        key(self.main, "ctrl+a", "shift+F10")  # Select all without the menu: the field's own
+        top = wait_for(lambda: accessible_menus(application).get(""), "the command line's menu")
+        self.assertEqual(top, {"Edit": True, "Number": True, "Trigonometry": True, "Base": True,
+                               "Hyperbolic": True, "Probability": True})
+        run("xdotool", "key", "Right")  # into the Edit submenu
+        edit = wait_for(lambda: accessible_menus(application).get("Edit"), "the Edit submenu")
+        self.assertEqual(edit, {"Copy": True, "Cut": True, "Paste": False, "Select all": True,
+                                "Delete": True})
+        key(self.main, "Escape", "Escape")
+        wait_for(lambda: "" not in accessible_menus(application), "the menu to leave the bus")
 
 
 if __name__ == "__main__":

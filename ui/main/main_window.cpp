@@ -16,6 +16,7 @@
 #include "ui/main/history_delegate.h"
 #include "ui/main/history_model.h"
 #include "ui/main/keyboard_menu.h"
+#include "ui/main/menu_accessibility.h"
 #include "ui/main/menu_rules.h"
 #include "ui/main/readable_colors.h"
 #include "ui/main/ui_font.h"
@@ -45,6 +46,7 @@ Tfrmnumora::Tfrmnumora(DataFiles files, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       files_(std::move(files)) {
     InitResources();
+    ExposeOpenMenusToScreenReaders();
     setObjectName(QStringLiteral("frmnumora"));
     setWindowTitle(QStringLiteral("Numora | Vantemor"));
     setWindowIcon(QIcon(QStringLiteral(":/numora.png")));
