@@ -106,8 +106,8 @@ class Windows(Session):
         self.assertLessEqual({"MINIMIZE", "CLOSE"}, actions)
         self.assertFalse({"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"} & actions)
 
-        # openbox offers minimising to every dialog whatever it asks for, and then minimises the
-        # calculator window with it; a window manager that reads the hints offers close only.
+        # openbox offers minimising to every dialog whatever its hints ask for; a window manager
+        # that reads them offers close only.
         for keys, title in (("alt+o", "^Options$"), ("alt+h", "^About Numora$")):
             key(self.main, keys)
             dialog = window_named(title)
@@ -117,6 +117,10 @@ class Windows(Session):
             self.assertFalse(motif_functions(dialog) & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE), title)
             self.assertIn("_NET_WM_WINDOW_TYPE_DIALOG", prop(dialog, "_NET_WM_WINDOW_TYPE"))
             self.assertIn("_NET_WM_STATE_MODAL", prop(dialog, "_NET_WM_STATE"))
+            # Minimised all the same, the box comes back at once with the window it blocks.
+            run("xdotool", "windowminimize", str(dialog))
+            wait_for(lambda: all("Normal" in prop(w, "WM_STATE") for w in (dialog, self.main)),
+                     "the box and the calculator window to come back")
             key(dialog, "Escape")
             wait_for(lambda: not windows_named(title), "the dialog to close")
 

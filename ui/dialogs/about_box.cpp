@@ -8,6 +8,7 @@
 
 #include "ui/dialogs/about_info.h"
 #include "ui/dialogs/link_label.h"
+#include "ui/dialogs/stay_unminimized.h"
 #include "ui/main/ui_font.h"
 #include "ui/main/url_opener.h"
 
@@ -48,6 +49,7 @@ Tfrmabout::Tfrmabout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Numora"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    StayUnminimized(*this);
     setFont(UiFont(8));
 
     Image1 = new QLabel(this);

@@ -12,6 +12,7 @@
 #include "settings/palette.h"
 #include "settings/settings_file.h"
 #include "ui/dialogs/color_list.h"
+#include "ui/dialogs/stay_unminimized.h"
 #include "ui/main/message_box.h"
 #include "ui/main/ui_font.h"
 
@@ -56,6 +57,7 @@ Tfrmoptions::Tfrmoptions(std::string settingsPath, QWidget* parent)
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    StayUnminimized(*this);
     setFont(UiFont(8));
     BuildLayout();
     FormCreate();
