@@ -66,36 +66,37 @@ bool PopupMenus::eventFilter(QObject* watched, QEvent* event) {
                                     key.keyboardModifiers() & ~Qt::KeypadModifier, key.key())));
 }
 
-bool PopupMenus::openFromKeyboard(QWidget* focus) {
+std::vector<const PopupMenus::Attached*> PopupMenus::menusAround(QWidget* focus) const {
+    std::vector<const Attached*> around;
     for (QWidget* control = focus; control != nullptr; control = control->parentWidget()) {
         for (const Attached& attached : menus_) {
-            if (attached.owner == control) {
-                attached.menu->popup(KeyboardMenuPosition(*focus));
-                return true;
-            }
+            if (attached.owner == control)
+                around.push_back(&attached);
         }
         if (control == window_)
             break;
     }
-    return false;
+    return around;
+}
+
+bool PopupMenus::openFromKeyboard(QWidget* focus) {
+    const std::vector<const Attached*> around = menusAround(focus);
+    if (around.empty())
+        return false;
+    around.front()->menu->popup(KeyboardMenuPosition(*focus));
+    return true;
 }
 
 bool PopupMenus::actOnShortcut(QWidget* focus, const QKeySequence& key) {
-    for (QWidget* control = focus; control != nullptr; control = control->parentWidget()) {
-        for (const Attached& attached : menus_) {
-            if (attached.owner != control)
+    for (const Attached* attached : menusAround(focus)) {
+        for (QAction* action : attached->menu->actions()) {
+            if (action->shortcut() != key)
                 continue;
-            for (QAction* action : attached.menu->actions()) {
-                if (action->shortcut() != key)
-                    continue;
-                ApplyRule(*attached.menu, attached.rule);
-                if (action->isEnabled())
-                    action->trigger();
-                return true;
-            }
+            ApplyRule(*attached->menu, attached->rule);
+            if (action->isEnabled())
+                action->trigger();
+            return true;
         }
-        if (control == window_)
-            break;
     }
     return false;
 }

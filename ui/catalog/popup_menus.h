@@ -44,6 +44,8 @@ private:
         MenuRule rule;
     };
 
+    // The menus of focus and of the controls around it, nearest first.
+    std::vector<const Attached*> menusAround(QWidget* focus) const;
     bool actOnShortcut(QWidget* focus, const QKeySequence& key);
     // Shift+F10 or the Menu key: the nearest menu opens at the focused control.
     bool openFromKeyboard(QWidget* focus);
