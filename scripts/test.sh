@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/install-deps.sh
-install_deps "${NUMORA_BUILD_PACKAGES[@]}" "${NUMORA_CHECK_PACKAGES[@]}" \
+install_deps "${NUMORA_BUILD_PACKAGES[@]}" "${NUMORA_TEST_PACKAGES[@]}" "${NUMORA_CHECK_PACKAGES[@]}" \
     "${NUMORA_PACKAGING_PACKAGES[@]}"
 
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror

@@ -1,6 +1,7 @@
 #include "ui/catalog/catalog_window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -18,9 +19,12 @@ Tfrmcatalog::Tfrmcatalog(QLineEdit* edtcommand)
     : Tfrmcatalog(edtcommand, LocaleDecimalSeparator()) {}
 
 Tfrmcatalog::Tfrmcatalog(QLineEdit* edtcommand, char decimalSeparator)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint) {
+    // A dialog, not a plain window, for the window manager to keep it above the calculator
+    // window; it is not modal.
+    : QMainWindow(edtcommand != nullptr ? edtcommand->window() : nullptr,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                      Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     // The calculator window alone decides when the program ends; then this window goes too.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -50,7 +54,6 @@ Tfrmcatalog::Tfrmcatalog(QLineEdit* edtcommand, char decimalSeparator)
     connect(pcfunctions, &QTabWidget::currentChanged, this, &Tfrmcatalog::pcfunctionsChange);
 
     setFixedSize(303, 452);
-    move(0, 0);
 }
 
 void Tfrmcatalog::addPage(CatalogPage* page, const QString& name, const QString& caption) {
@@ -58,6 +61,15 @@ void Tfrmcatalog::addPage(CatalogPage* page, const QString& name, const QString&
     pcfunctions->addTab(page, caption);
     connect(page, &CatalogPage::statusTextChanged, sbcinfo, &QLabel::setText);
     connect(page, &CatalogPage::closeRequested, this, &QWidget::close);
+}
+
+// Esc reaches the window when no control of it uses the key, as in a dialog.
+void Tfrmcatalog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Tfrmcatalog::pcfunctionsChange() {

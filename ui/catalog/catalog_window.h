@@ -1,6 +1,7 @@
 // The catalog window: functions, conversion factors and constants on three pages, sent into the
 // calculator's command line or to the clipboard. Each window is independent and frees itself when
-// it closes.
+// it closes, Esc closes it too. It is a window of its own, kept above the calculator window whose
+// command line it fills.
 #pragma once
 
 #include <QMainWindow>
@@ -20,6 +21,9 @@ public:
     // Add inserts into edtcommand; numbers use the locale's decimal separator.
     explicit Tfrmcatalog(QLineEdit* edtcommand);
     Tfrmcatalog(QLineEdit* edtcommand, char decimalSeparator);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void pcfunctionsChange();

@@ -18,6 +18,7 @@
 #include "ui/catalog/popup_menus.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
+#include "ui/common/readable_colors.h"
 
 namespace numora {
 namespace {
@@ -63,9 +64,7 @@ ConverterPage::ConverterPage(QLineEdit* commandLine, char separator, PopupMenus&
     bevel->setFrameShadow(QFrame::Sunken);
     edtcs = AddValueField(this, "edtcs", 92);
     edtcs->setToolTip("Press ENTER to convert");
-    QPalette silver = edtcs->palette();
-    silver.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    edtcs->setPalette(silver);
+    showResultFieldBackground();
     lblus = AddUnitLabel(this, "lblus", 96);
     lbcfactors = AddRowList(this, "lbcfactors", 122, 235);
     setRowList(lbcfactors);
@@ -92,11 +91,28 @@ ConverterPage::ConverterPage(QLineEdit* commandLine, char separator, PopupMenus&
     connect(edtcs, &QLineEdit::returnPressed, this, &ConverterPage::edtcsEnter);
 }
 
+void ConverterPage::showResultFieldBackground() {
+    QPalette palette = edtcs->palette();
+    palette.setColor(QPalette::Base, ResultFieldBackground(this->palette()));
+    edtcs->setPalette(palette);
+}
+
+// The desktop's palette may change while the window is open, from light to dark or back.
+void ConverterPage::changeEvent(QEvent* event) {
+    CatalogPage::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showResultFieldBackground();
+}
+
 std::string ConverterPage::selectedRow() const {
     return ToCp1252(SelectedRowText(*lbcfactors).value_or(QString()));
 }
 
 bool ConverterPage::sbconvertClick() {
+    return convert(true);
+}
+
+bool ConverterPage::convert(bool reportErrors) {
     ConverterFields fields{ToCp1252(edtce->text()), ToCp1252(edtcs->text()),
                            ToCp1252(lblue->text()), ToCp1252(lblus->text())};
     const ConverterFocus focus = edtce->hasFocus()   ? ConverterFocus::Upper
@@ -109,7 +125,7 @@ bool ConverterPage::sbconvertClick() {
         error = e.what();
     }
     showFields(fields);
-    if (error)
+    if (error && reportErrors)
         ShowStandardError(this, FromCp1252(*error));
     return !error;
 }
@@ -131,7 +147,7 @@ void ConverterPage::showUnits(const QString& from, const QString& to) {
 
 void ConverterPage::edtceChange() {
     if (!converting_)
-        sbconvertClick();
+        convert(false);
 }
 
 void ConverterPage::edtcsEnter() {

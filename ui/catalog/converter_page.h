@@ -25,10 +25,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Convert; false when it ended with an error, which the standard error box has shown.
     bool sbconvertClick();
+    // Convert, showing an error in the error box only when reportErrors is set: while the user
+    // types, a number not yet finished shows no box and the field converted into stays empty.
+    bool convert(bool reportErrors);
     void cbcategorycfChange();
     void lbcfactorsClick();
     void edtceChange();
@@ -36,6 +40,7 @@ private:
     void stepRow(QLineEdit* field, int step);
     void bbaddfClick();
     void bbcopyfClick();
+    void showResultFieldBackground();
     void showFields(const ConverterFields& fields);
     void showUnits(const QString& from, const QString& to);
     std::string selectedRow() const;

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "ui/common/keyboard_menu.h"
+
 namespace numora {
 namespace {
 
@@ -56,27 +58,45 @@ bool PopupMenus::eventFilter(QObject* watched, QEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr || watched != focus || focus->window() != window_)
         return false;
-    const QKeyCombination key = static_cast<QKeyEvent*>(event)->keyCombination();
+    const auto& pressed = *static_cast<QKeyEvent*>(event);
+    if (OpensPopupMenu(pressed))
+        return openFromKeyboard(focus);
+    const QKeyCombination key = pressed.keyCombination();
     return actOnShortcut(focus, QKeySequence(QKeyCombination(
                                     key.keyboardModifiers() & ~Qt::KeypadModifier, key.key())));
 }
 
-bool PopupMenus::actOnShortcut(QWidget* focus, const QKeySequence& key) {
+std::vector<const PopupMenus::Attached*> PopupMenus::menusAround(QWidget* focus) const {
+    std::vector<const Attached*> around;
     for (QWidget* control = focus; control != nullptr; control = control->parentWidget()) {
         for (const Attached& attached : menus_) {
-            if (attached.owner != control)
-                continue;
-            for (QAction* action : attached.menu->actions()) {
-                if (action->shortcut() != key)
-                    continue;
-                ApplyRule(*attached.menu, attached.rule);
-                if (action->isEnabled())
-                    action->trigger();
-                return true;
-            }
+            if (attached.owner == control)
+                around.push_back(&attached);
         }
         if (control == window_)
             break;
+    }
+    return around;
+}
+
+bool PopupMenus::openFromKeyboard(QWidget* focus) {
+    const std::vector<const Attached*> around = menusAround(focus);
+    if (around.empty())
+        return false;
+    around.front()->menu->popup(KeyboardMenuPosition(*focus));
+    return true;
+}
+
+bool PopupMenus::actOnShortcut(QWidget* focus, const QKeySequence& key) {
+    for (const Attached* attached : menusAround(focus)) {
+        for (QAction* action : attached->menu->actions()) {
+            if (action->shortcut() != key)
+                continue;
+            ApplyRule(*attached->menu, attached->rule);
+            if (action->isEnabled())
+                action->trigger();
+            return true;
+        }
     }
     return false;
 }

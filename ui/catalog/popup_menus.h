@@ -2,7 +2,8 @@
 // of parents, that has one; a key acts as an item's shortcut while the focus is in the item's
 // control or in a child whose own menus do not hold that key. Before a shortcut acts, as when its
 // menu opens, the menu's rule sets the items' enabled states: the key of a disabled item is used up
-// and does nothing.
+// and does nothing. Shift+F10 and the Menu key open the menu that a right click on the focused
+// control would open.
 #pragma once
 
 #include <QKeySequence>
@@ -43,7 +44,11 @@ private:
         MenuRule rule;
     };
 
+    // The menus of focus and of the controls around it, nearest first.
+    std::vector<const Attached*> menusAround(QWidget* focus) const;
     bool actOnShortcut(QWidget* focus, const QKeySequence& key);
+    // Shift+F10 or the Menu key: the nearest menu opens at the focused control.
+    bool openFromKeyboard(QWidget* focus);
 
     QWidget* window_;
     std::vector<Attached> menus_;

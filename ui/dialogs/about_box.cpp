@@ -10,6 +10,7 @@
 #include "ui/common/url_opener.h"
 #include "ui/dialogs/about_info.h"
 #include "ui/dialogs/link_label.h"
+#include "ui/dialogs/stay_unminimized.h"
 
 namespace numora {
 namespace {
@@ -48,6 +49,7 @@ Tfrmabout::Tfrmabout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Numora"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    StayUnminimized(*this);
     setFont(UiFont(8));
 
     Image1 = new QLabel(this);

@@ -1,4 +1,4 @@
-// A label that reads as a link: blue, hand cursor, a hint, and a click signal.
+// A label that reads as a link: the link colour, hand cursor, a hint, and a click signal.
 #pragma once
 
 #include <QLabel>
@@ -14,7 +14,11 @@ signals:
     void clicked();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void ShowLinkColor();
 };
 
 }  // namespace numora

@@ -14,6 +14,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/ui_font.h"
 #include "ui/dialogs/color_list.h"
+#include "ui/dialogs/stay_unminimized.h"
 
 namespace numora {
 namespace {
@@ -56,6 +57,7 @@ Tfrmoptions::Tfrmoptions(std::string settingsPath, QWidget* parent)
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    StayUnminimized(*this);
     setFont(UiFont(8));
     BuildLayout();
     FormCreate();
@@ -124,8 +126,9 @@ void Tfrmoptions::BuildLayout() {
     for (const auto& [widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
-    // Cancel first, then the groups in their order with OK between the font and display groups.
-    const QWidget* order[] = {bbCancel, rbdeg, rbrad, cbdpp, cbefs, cbefc, bbOk, cbhfs, cbrfs};
+    // The controls in the order they stand, top to bottom and left to right, OK and Cancel last;
+    // Cancel still holds the focus when the dialog opens.
+    const QWidget* order[] = {rbdeg, rbrad, cbdpp, cbefs, cbefc, cbhfs, cbrfs, bbOk, bbCancel};
     for (size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
     }

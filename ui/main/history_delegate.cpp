@@ -1,7 +1,10 @@
 #include "ui/main/history_delegate.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 #include <QWidget>
 
 namespace numora {
@@ -45,6 +48,20 @@ void HistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         if (style)
             style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, option.widget);
     }
+}
+
+bool HistoryDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString line = index.data().toString();
+    const int width = QFontMetrics(LineFont(option.font, index.row())).horizontalAdvance(line);
+    if (width > option.rect.width()) {
+        QToolTip::showText(event->globalPos(), line, view->viewport(), option.rect);
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
 }
 
 QSize HistoryDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {

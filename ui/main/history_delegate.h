@@ -1,5 +1,6 @@
 // Draws the history's lines: expression lines regular, result lines bold, each at its own size,
-// at the top-left of the line with no margin, all lines of one height.
+// at the top-left of the line with no margin, all lines of one height; a line too long for the
+// list shows whole in its tooltip.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -22,6 +23,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A line cut at the list's edge shows itself whole in a tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 private:
     int expressionPointSize_ = 8;

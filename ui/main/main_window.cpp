@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QStatusBar>
 #include <map>
 
@@ -13,6 +14,9 @@
 #include "settings/settings_file.h"
 #include "ui/common/clipboard_text.h"
 #include "ui/common/code_page_text.h"
+#include "ui/common/keyboard_menu.h"
+#include "ui/common/menu_accessibility.h"
+#include "ui/common/readable_colors.h"
 #include "ui/common/ui_font.h"
 #include "ui/main/history_delegate.h"
 #include "ui/main/history_model.h"
@@ -43,6 +47,7 @@ Tfrmnumora::Tfrmnumora(DataFiles files, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       files_(std::move(files)) {
     InitResources();
+    ExposeOpenMenusToScreenReaders();
     setObjectName(QStringLiteral("frmnumora"));
     setWindowTitle(QStringLiteral("Numora | Vantemor"));
     setWindowIcon(QIcon(QStringLiteral(":/numora.png")));
@@ -85,9 +90,8 @@ void Tfrmnumora::ApplySettings(const numora::CalculatorSettings& settings,
     QFont font = edtcommand->font();
     font.setPointSize(settings.expressionFontSize);
     edtcommand->setFont(font);
-    QPalette palette = edtcommand->palette();
-    palette.setColor(QPalette::Text, commandLineColor);
-    edtcommand->setPalette(palette);
+    commandLineColor_ = commandLineColor;
+    ShowCommandLineColor();
 
     historyDelegate_->SetFontSizes(settings.historyFontSize, settings.resultFontSize);
     const int lineHeight = ItemHeightFor(settings.resultFontSize);
@@ -100,6 +104,19 @@ void Tfrmnumora::ApplySettings(const numora::CalculatorSettings& settings,
 
     SetPanelText(0, QStringLiteral("Angle: ") + QString::fromStdString(settings.angleUnit));
     SetPanelText(1, QStringLiteral("Decimal presicion: ") + QString::number(settings.decimals));
+}
+
+void Tfrmnumora::ShowCommandLineColor() {
+    QPalette palette = edtcommand->palette();
+    palette.setColor(QPalette::Text, CommandLineTextColor(commandLineColor_, this->palette()));
+    edtcommand->setPalette(palette);
+}
+
+// The desktop's palette may change while the program runs, from light to dark or back.
+void Tfrmnumora::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ShowCommandLineColor();
 }
 
 QStringList Tfrmnumora::HistoryLines() const {
@@ -195,6 +212,11 @@ void Tfrmnumora::BuildStatusBar() {
 bool Tfrmnumora::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
+        if (OpensPopupMenu(key) && (watched == edtcommand || watched == lbdisplay)) {
+            QWidget& control = *static_cast<QWidget*>(watched);
+            (watched == edtcommand ? pmcommand : pmdisplay)->popup(KeyboardMenuPosition(control));
+            return true;
+        }
         if (watched == edtcommand)
             return edtcommandKeyDown(key) || edtcommandKeyPress(key);
         if (watched == lbdisplay)
@@ -224,6 +246,7 @@ Tfrmnumora::Handler Tfrmnumora::HandlerFor(std::string_view name) {
         {"sbabout", &Tfrmnumora::sbaboutClick},
         {"sbenter", &Tfrmnumora::sbenterClick},
         {"sbconfig", &Tfrmnumora::sbconfigClick},
+        {"sbdot", &Tfrmnumora::sbdotClick},
         {"sbexit", &Tfrmnumora::sbexitClick},
         {"Copy1", &Tfrmnumora::Copy1Click},
         {"Cut1", &Tfrmnumora::Cut1Click},

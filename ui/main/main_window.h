@@ -1,7 +1,9 @@
 // The calculator's main window: history list, command line, pad, popup menus and status bar.
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <string_view>
@@ -10,7 +12,6 @@
 #include "ui/main/data_files.h"
 
 class QAction;
-class QColor;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,7 @@ class QStatusBar;
 namespace numora {
 
 class HistoryDelegate;
+class Tfrmcatalog;
 class HistoryModel;
 struct CommandMenuState;
 struct HistoryMenuState;
@@ -74,6 +76,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     using Handler = void (Tfrmnumora::*)();
@@ -103,12 +106,15 @@ private:
     void SetCommandMenuState(const CommandMenuState& state);
     void SetHistoryMenuState(const HistoryMenuState& state);
 
+    // The chosen colour as it reads on the current palette.
+    void ShowCommandLineColor();
     void SetPanelText(int panel, const QString& text);
     void ShowAnswer();
     void ScrollHistoryToEnd();
 
     // Command line editing.
     void InsertTokenClick(std::string_view token);
+    void sbdotClick();
     void sbbackClick();
     void sbleftClick();
     void sbrightClick();
@@ -147,6 +153,8 @@ private:
                      void (Tfrmnumora::*refresh)());
 
     DataFiles files_;
+    QPointer<Tfrmcatalog> lastCatalog_;
+    QColor commandLineColor_;
     HistoryModel* history_ = nullptr;
     HistoryDelegate* historyDelegate_ = nullptr;
     std::array<QLabel*, 3> panels_{};

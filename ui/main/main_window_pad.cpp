@@ -2,6 +2,8 @@
 #include <QFontMetrics>
 #include <QToolButton>
 
+#include "engine/engine_settings.h"
+#include "ui/common/token_insertion.h"
 #include "ui/main/main_window.h"
 #include "ui/main/pad_buttons.h"
 
@@ -34,11 +36,6 @@ void Tfrmnumora::BuildPad() {
         button->setGeometry(row.left, row.top, row.width, kButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFont(ButtonFontFrom(font(), row));
-        if (row.font.black) {
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::ButtonText, Qt::black);
-            button->setPalette(palette);
-        }
         if (*row.picture != '\0') {
             button->setIcon(QIcon(QString::fromUtf8(row.picture)));
             button->setIconSize(QSize(kPictureSize, kPictureSize));
@@ -56,6 +53,11 @@ void Tfrmnumora::BuildPad() {
             connect(button, &QToolButton::clicked, this, HandlerFor(row.name));
         }
     }
+}
+
+// The engine reads numbers with the locale's decimal separator, so the pad writes them with it.
+void Tfrmnumora::sbdotClick() {
+    InsertToken(*edtcommand, QString(QLatin1Char(LocaleDecimalSeparator())), 1);
 }
 
 }  // namespace numora

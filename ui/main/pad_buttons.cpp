@@ -7,13 +7,12 @@
 namespace numora {
 namespace {
 
+// Captions are drawn in the palette's button text colour, so that they read on dark palettes too.
 constexpr ButtonFont kWindowFont{};
-constexpr ButtonFont kBlack{0, false, true};
-constexpr ButtonFont kBoldBlack{0, true, true};
-constexpr ButtonFont kNine{9, false, false};
-constexpr ButtonFont kNineBlack{9, false, true};
-constexpr ButtonFont kDigit{9, true, true};
-constexpr ButtonFont kElevenBlack{11, false, true};
+constexpr ButtonFont kBold{0, true};
+constexpr ButtonFont kNine{9, false};
+constexpr ButtonFont kDigit{9, true};
+constexpr ButtonFont kEleven{11, false};
 
 constexpr std::array kPadButtons = {
     PadButton{"sbpi", 4, 208, 36, "\u03C0", "", kNine, "pi", "", "Pi", "Inserts the constant pi"},
@@ -23,7 +22,7 @@ constexpr std::array kPadButtons = {
               "Inserts a closing parenthesis"},
     PadButton{"sbpower", 118, 208, 36, "^", "", kWindowFont, "^", "", "Power",
               "Inserts the power operator ^"},
-    PadButton{"sbdiv", 156, 208, 36, "/", "", kNineBlack, "/", "", "Divide",
+    PadButton{"sbdiv", 156, 208, 36, "/", "", kNine, "/", "", "Divide",
               "Inserts the division operator /"},
     PadButton{"sbback", 194, 208, 36, "", ":/pictures/back.png", kWindowFont, "", "", "Back",
               "Deletes the selection, or the character before the caret"},
@@ -42,7 +41,7 @@ constexpr std::array kPadButtons = {
     PadButton{"sbseven", 42, 238, 36, "7", "", kDigit, "7", "", "7", "Inserts the digit 7"},
     PadButton{"sbeight", 80, 238, 36, "8", "", kDigit, "8", "", "8", "Inserts the digit 8"},
     PadButton{"sbnine", 118, 238, 36, "9", "", kDigit, "9", "", "9", "Inserts the digit 9"},
-    PadButton{"sbmul", 156, 238, 36, "x", "", kNineBlack, "*", "", "Multiply",
+    PadButton{"sbmul", 156, 238, 36, "x", "", kNine, "*", "", "Multiply",
               "Inserts the multiplication operator *"},
     PadButton{"sbleft", 194, 238, 36, "", ":/pictures/left.png", kWindowFont, "", "", "Left",
               "Moves the caret one character to the left"},
@@ -58,7 +57,7 @@ constexpr std::array kPadButtons = {
     PadButton{"sbfour", 42, 268, 36, "4", "", kDigit, "4", "", "4", "Inserts the digit 4"},
     PadButton{"sbfive", 80, 268, 36, "5", "", kDigit, "5", "", "5", "Inserts the digit 5"},
     PadButton{"sbsix", 118, 268, 36, "6", "", kDigit, "6", "", "6", "Inserts the digit 6"},
-    PadButton{"sbres", 156, 268, 36, "-", "", kElevenBlack, "-", "", "Minus",
+    PadButton{"sbres", 156, 268, 36, "-", "", kEleven, "-", "", "Minus",
               "Inserts the subtraction operator -"},
     PadButton{"SpeedButton1", 194, 268, 36, "Copy", "", kWindowFont, "", "", "Copy",
               "Copies the command line's selection, or the selected history line when the history "
@@ -73,7 +72,7 @@ constexpr std::array kPadButtons = {
     PadButton{"sbone", 42, 298, 36, "1", "", kDigit, "1", "", "1", "Inserts the digit 1"},
     PadButton{"sbtwo", 80, 298, 36, "2", "", kDigit, "2", "", "2", "Inserts the digit 2"},
     PadButton{"sbtree", 118, 298, 36, "3", "", kDigit, "3", "", "3", "Inserts the digit 3"},
-    PadButton{"sbsum", 156, 298, 36, "+", "", kNineBlack, "+", "", "Plus",
+    PadButton{"sbsum", 156, 298, 36, "+", "", kNine, "+", "", "Plus",
               "Inserts the addition operator +"},
     PadButton{"sbsin", 194, 298, 36, "sin", "", kWindowFont, FunctionCall("sin()"), "", "Sine",
               "Inserts the sine function sin()"},
@@ -87,11 +86,11 @@ constexpr std::array kPadButtons = {
     PadButton{"sbfactorial", 4, 328, 36, "n!", "", kWindowFont, "!", "", "Factorial",
               "Inserts the factorial operator !"},
     PadButton{"sbzero", 42, 328, 36, "0", "", kDigit, "0", "", "0", "Inserts the digit 0"},
-    PadButton{"sbdot", 80, 328, 36, ".", "", kDigit, ".", "", "Decimal point",
-              "Inserts the decimal point"},
-    PadButton{"sbans", 118, 328, 36, "ans", "", kBlack, "ans", "", "Answer",
+    PadButton{"sbdot", 80, 328, 36, ".", "", kDigit, "", "", "Decimal point",
+              "Inserts the decimal separator of the locale"},
+    PadButton{"sbans", 118, 328, 36, "ans", "", kWindowFont, "ans", "", "Answer",
               "Inserts ans, the last result"},
-    PadButton{"sbenter", 156, 328, 74, "Enter", "", kBoldBlack, "", "", "Enter",
+    PadButton{"sbenter", 156, 328, 74, "Enter", "", kBold, "", "", "Enter",
               "Evaluates the expression and adds it and its result to the history"},
     PadButton{"sbsqrt", 232, 328, 36, "sqrt", "", kWindowFont, FunctionCall("sqrt()"), "",
               "Square root", "Inserts the square root function sqrt()"},

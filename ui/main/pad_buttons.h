@@ -12,7 +12,6 @@ inline constexpr int kButtonHeight = 28;
 struct ButtonFont {
     int pointSize = 0;  // 0: the window's font size
     bool bold = false;
-    bool black = false;  // black text whatever the colour scheme
 };
 
 struct PadButton {

@@ -159,6 +159,27 @@ TEST_F(CatalogWindowTest, WindowsAreIndependentAndFreedWhenTheyClose) {
     EXPECT_TRUE(second.isNull());
 }
 
+TEST_F(CatalogWindowTest, EscClosesTheWindowThatHasTheFocus) {
+    open();
+    QPointer<Tfrmcatalog> first = window;
+    open();
+    QPointer<Tfrmcatalog> second = window;
+    for (const char* focused : {"lbcfactors", "edtce", "cbcategorycf"}) {
+        SCOPED_TRACE(focused);
+        ASSERT_FALSE(second.isNull());
+        QWidget& control = *second->findChild<QWidget*>(focused);
+        control.setFocus();
+        QTest::keyClick(&control, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(second.isNull());
+        window = second = new Tfrmcatalog(&commandLine, '.');
+        second->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    }
+    EXPECT_FALSE(first.isNull());
+    delete first;
+}
+
 TEST_F(CatalogWindowTest, ShortcutsActOnlyWhileTheirItemWouldBeEnabled) {
     open();
     showPage(0);
@@ -224,6 +245,30 @@ TEST_F(CatalogWindowTest, ARightClickOpensTheNearestMenuWithItsItemsSet) {
     }
     EXPECT_EQ(enabled, QStringList({"Select all"}));
     menu->close();
+}
+
+TEST_F(CatalogWindowTest, ShiftF10AndTheMenuKeyOpenTheFocusedListsMenu) {
+    open();
+    struct Case {
+        int page;
+        const char* list;
+        QKeyCombination key;
+        const char* menuParent;
+    };
+    for (const Case& test : {Case{0, "lbfunctions", Qt::SHIFT | Qt::Key_F10, "lbfunctions"},
+                             Case{1, "lbcfactors", QKeyCombination(Qt::Key_Menu), "lbcfactors"},
+                             Case{2, "lbconst", Qt::SHIFT | Qt::Key_F10, "pcfunctions"}}) {
+        SCOPED_TRACE(test.list);
+        showPage(test.page);
+        auto& list = control<QListWidget>(test.list);
+        list.setFocus();
+        press(list, test.key);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->parentWidget()->objectName(), test.menuParent);
+        EXPECT_TRUE(menu->actions()[0]->isEnabled());  // a row is selected and has the focus
+        menu->close();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The "Conversion factors" page: converting as the user types, back with Enter, stepping with the
-// arrow keys, categories, and the factor handed out by Add and Copy.
+// The "Conversion factors" page: converting as the user types, quietly while a number is
+// unfinished, back with Enter, stepping with the arrow keys, categories, and the factor handed out
+// by Add and Copy.
 #include "tests/ui/catalog/catalog_window_fixture.h"
 
 namespace numora {
@@ -45,25 +46,43 @@ TEST_F(ConverterPageTest, EveryKeystrokeInTheUpperFieldConverts) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(ConverterPageTest, EveryIntermediateTextIsConvertedAndBlanksAreTrimmedAtOnce) {
+TEST_F(ConverterPageTest, AnUnfinishedNumberLeavesTheLowerFieldEmptyWithoutABox) {
     open();
-    type(upper(), "x");
-    EXPECT_EQ(messages, QStringList({"'x' is not a valid floating point value."}));
-    EXPECT_EQ(lower().text(), "");
-    QTest::keyClick(&upper(), Qt::Key_Backspace);
+    type(upper(), "3");
+    struct Typed {
+        const char* text;
+        const char* lower;
+    };
+    for (const Typed& typed : {Typed{"-", ""}, Typed{"-5", "-500"}, Typed{"1e-5", "0.001"},
+                               Typed{"1e-5x", ""}, Typed{"x", ""}, Typed{"1E4931", ""}}) {
+        SCOPED_TRACE(typed.text);
+        upper().clear();
+        type(upper(), typed.text);
+        EXPECT_EQ(lower().text(), typed.lower);
+        EXPECT_TRUE(upper().hasFocus());
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
 
-    messages.clear();
+TEST_F(ConverterPageTest, EnterOrConvertShowsWhyTheNumberCannotBeConverted) {
+    open();
     type(upper(), "-");
+    QTest::keyClick(&upper(), Qt::Key_Return);
     EXPECT_EQ(messages, QStringList({"'-' is not a valid floating point value."}));
+    QTest::mouseClick(&control<QPushButton>("sbconvert"), Qt::LeftButton);
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(lower().text(), "");
     type(upper(), "5");
     EXPECT_EQ(lower().text(), "-500");
+}
 
-    type(upper(), " ");
+TEST_F(ConverterPageTest, BlanksAreTrimmedAtOnce) {
+    open();
+    type(upper(), "-5 ");
     EXPECT_EQ(upper().text(), "-5");
     upper().setCursorPosition(0);
     QTest::keyClick(&upper(), Qt::Key_Space);
     EXPECT_EQ(upper().text(), "-5");
-    EXPECT_EQ(messages.size(), 1);
 }
 
 TEST_F(ConverterPageTest, EnterInTheLowerFieldConvertsBackAndKeepsTheTypedTextSelected) {
@@ -195,10 +214,11 @@ TEST_F(ConverterPageTest, ACommaLocaleConvertsRowsWithDecimalFactors) {
     EXPECT_EQ(upper().text(), "2,5");
 }
 
-TEST_F(ConverterPageTest, AnOverflowReachesTheErrorBox) {
+TEST_F(ConverterPageTest, AnOverflowReachesTheErrorBoxOnEnter) {
     open();
     type(upper(), "1E4931");
-    EXPECT_EQ(messages.last(), "Floating point overflow.");
+    QTest::keyClick(&upper(), Qt::Key_Return);
+    EXPECT_EQ(messages, QStringList({"Floating point overflow."}));
     EXPECT_EQ(lower().text(), "");
 }
 

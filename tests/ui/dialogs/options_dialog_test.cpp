@@ -73,6 +73,20 @@ TEST_F(OptionsDialogTest, OpensWithTheFilesValuesAndCancelFocused) {
     EXPECT_EQ(Child<QComboBox>(dialog, "cbefc")->count(), 16);
 }
 
+TEST_F(OptionsDialogTest, TabWalksTheControlsTopToBottomWithOkAndCancelLast) {
+    WriteFile(kDefaults);
+    Tfrmoptions dialog(path_, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QStringList visited;
+    for (int step = 0; step < 9; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited.join(' ').toStdString(),
+              "rbdeg cbdpp cbefs cbefc cbhfs cbrfs bbOk bbCancel rbdeg");
+}
+
 TEST_F(OptionsDialogTest, OkWritesTheChoicesInTheirPlaces) {
     WriteFile(kDefaults);
     Tfrmoptions dialog(path_, nullptr);

@@ -1,5 +1,8 @@
-// The history list: its two line styles, walking through it, and taking lines back out of it.
+// The history list: its two line styles, the tooltip of a cut line, walking through it, and taking
+// lines back out of it.
+#include <QHelpEvent>
 #include <QMenu>
+#include <QToolTip>
 #include <functional>
 
 #include "tests/ui/main/window_fixture.h"
@@ -215,6 +218,22 @@ TEST_F(HistoryListTest, ShortcutsActByTheStateAtTheKey) {
     QTest::keyClick(&List(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(Line().text(), "2+3");
     EXPECT_EQ(Clipboard(), "2+3");
+}
+
+TEST_F(HistoryListTest, ALineCutAtTheListsEdgeShowsWholeInItsTooltip) {
+    const QString longLine = QString("123456789+").repeated(12) + "1";
+    window->SetHistoryLines({longLine, "   1234567891234567891", "2+3", "   5"});
+    const auto tipAt = [this](int row) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint at = List().visualRect(List().model()->index(row, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, List().viewport()->mapToGlobal(at));
+        QApplication::sendEvent(List().viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(0).toStdString(), longLine.toStdString());
+    EXPECT_EQ(tipAt(1).toStdString(), "");
+    EXPECT_EQ(tipAt(2).toStdString(), "");
 }
 
 TEST_F(HistoryListTest, AHundredThousandLinesLoadAndScrollToTheEnd) {

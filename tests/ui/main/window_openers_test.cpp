@@ -79,17 +79,18 @@ TEST_F(WindowOpenersTest, TheAboutBoxOpensModallyAndCloses) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(WindowOpenersTest, EachCatalogPressOpensAnotherIndependentWindow) {
+TEST_F(WindowOpenersTest, EachCatalogPressOpensAnotherWindowBesideTheCalculator) {
     Press("sbcatalog");
     Press("sbcatalog");
-    QList<Tfrmcatalog*> catalogs;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* catalog = qobject_cast<Tfrmcatalog*>(widget))
-            catalogs.push_back(catalog);
-    }
+    const QList<Tfrmcatalog*> catalogs = window->findChildren<Tfrmcatalog*>();
     ASSERT_EQ(catalogs.size(), 2);
-    EXPECT_TRUE(catalogs[0]->isVisible() && catalogs[1]->isVisible());
-    EXPECT_EQ(catalogs[0]->parentWidget(), nullptr);
+    for (Tfrmcatalog* catalog : catalogs) {
+        EXPECT_TRUE(catalog->isVisible() && catalog->isWindow());
+        EXPECT_EQ(catalog->parentWidget(), window.get());  // kept above the calculator
+    }
+    const QRect calculator = window->frameGeometry();
+    EXPECT_EQ(catalogs[0]->pos(), QPoint(calculator.right() + 1, calculator.top()));
+    EXPECT_EQ(catalogs[1]->pos(), catalogs[0]->pos() + QPoint(32, 32));
     for (Tfrmcatalog* catalog : catalogs)
         catalog->close();
 }

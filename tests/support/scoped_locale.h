@@ -1,0 +1,46 @@
+// Switches the process's number formatting to another locale for one test and back afterwards.
+// A locale the system lacks is compiled with localedef into a folder of its own, which LOCPATH
+// then names, so the test needs no root and no system-wide locale.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+namespace numora {
+
+class ScopedLocale {
+public:
+    // name as "de_DE.UTF-8": the source locale and the character map joined by a dot.
+    explicit ScopedLocale(const std::string& name)
+        : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
+        if (std::setlocale(LC_NUMERIC, name.c_str()) == nullptr)
+            Generate(name);
+        active_ = std::setlocale(LC_NUMERIC, name.c_str()) != nullptr;
+    }
+    ~ScopedLocale() { std::setlocale(LC_NUMERIC, previous_.c_str()); }
+
+    bool active() const { return active_; }
+
+private:
+    static void Generate(const std::string& name) {
+        static QTemporaryDir folder;
+        const std::string::size_type dot = name.find('.');
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+                        {QStringLiteral("-i"), QString::fromStdString(name.substr(0, dot)),
+                         QStringLiteral("-f"), QString::fromStdString(name.substr(dot + 1)),
+                         folder.filePath(QString::fromStdString(name))});
+        localedef.waitForFinished(60000);
+        setenv("LOCPATH", folder.path().toLocal8Bit().constData(), 1);
+    }
+
+    std::string previous_;
+    bool active_ = false;
+};
+
+}  // namespace numora

@@ -1,0 +1,33 @@
+// Under a locale that writes numbers with a comma, numbers built with the pad are read as typed.
+#include "tests/support/scoped_locale.h"
+#include "tests/ui/main/window_fixture.h"
+
+namespace numora {
+namespace {
+
+using CommaLocaleTest = WindowTest;
+
+TEST_F(CommaLocaleTest, ThePadsDecimalPointWritesTheLocalesSeparator) {
+    const ScopedLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.active()) << "de_DE.UTF-8 could not be made with localedef";
+
+    for (const char* button : {"sbtwo", "sbdot", "sbfive", "sbsum", "sbone"})
+        Press(button);
+    EXPECT_EQ(Line().text(), "2,5+1");
+    Press("sbenter");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(window->HistoryLines(), QStringList({"2,5+1", "   3,5"}));
+
+    EXPECT_EQ(Button("sbdot").text(), ".");
+    EXPECT_EQ(Button("sbdot").accessibleName(), "Decimal point");
+}
+
+TEST_F(CommaLocaleTest, UnderThePointLocaleTheDecimalPointIsAPointAtTheCaret) {
+    SetLine("15", 1);
+    Press("sbdot");
+    EXPECT_EQ(Line().text(), "1.5");
+    EXPECT_EQ(Line().cursorPosition(), 2);
+}
+
+}  // namespace
+}  // namespace numora

@@ -1,0 +1,59 @@
+// Under a dark palette every text of every window reads on what is behind it, and the command
+// line's default black follows the palette's text colour.
+#include <QLineEdit>
+#include <QStyle>
+
+#include "settings/settings_file.h"
+#include "tests/support/every_window.h"
+#include "tests/ui/main/window_fixture.h"
+#include "ui/catalog/catalog_window.h"
+
+namespace numora {
+namespace {
+
+class DarkPaletteTest : public WindowTest {
+protected:
+    void SetUp() override {
+        // Built from a dark grey button face: white text on black fields and grey windows.
+        QApplication::setPalette(QPalette(QColor(53, 53, 53)));
+        WindowTest::SetUp();
+        window->SetHistoryLines({"2+3", "   5"});
+        SelectRow(1);
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        QApplication::setPalette(Light());
+    }
+
+    static QPalette Light() { return QApplication::style()->standardPalette(); }
+
+    QColor LineTextColor() const { return Line().palette().color(QPalette::Text); }
+};
+
+TEST_F(DarkPaletteTest, EveryWindowsTextsRead) {
+    EXPECT_EQ(
+        UnreadableTextsOfEveryWindow(*window, FilePath("numora.ini")).join("; ").toStdString(), "");
+    EXPECT_EQ(LineTextColor(), QApplication::palette().color(QPalette::Text));
+}
+
+TEST_F(DarkPaletteTest, BlackStandsForTheTextColourOfDarkPalettesOnlyAndOtherColoursStay) {
+    CalculatorSettings settings;
+    window->ApplySettings(settings, QColor(Qt::red));
+    EXPECT_EQ(LineTextColor(), QColor(Qt::red));
+    window->ApplySettings(settings, QColor(Qt::black));
+    EXPECT_EQ(LineTextColor(), QColor(Qt::white));
+
+    Tfrmcatalog catalog(&Line());
+    auto& result = *catalog.findChild<QLineEdit*>("edtcs");
+    QApplication::setPalette(Light());
+    QCoreApplication::processEvents();  // the windows take the new palette from posted events
+    EXPECT_EQ(LineTextColor(), QColor(Qt::black));
+    EXPECT_EQ(result.palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(UnreadableTexts(*window).join("; ").toStdString(), "");
+    EXPECT_EQ(UnreadableTexts(catalog).join("; ").toStdString(), "");
+    EXPECT_EQ(ReadCalculatorSettings(FilePath("numora.ini"), "Degree").expressionFontColor,
+              "clBlack");
+}
+
+}  // namespace
+}  // namespace numora

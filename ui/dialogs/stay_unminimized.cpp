@@ -1,0 +1,33 @@
+#include "ui/dialogs/stay_unminimized.h"
+
+#include <QDialog>
+#include <QEvent>
+
+namespace numora {
+namespace {
+
+class Unminimizer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = static_cast<QDialog*>(watched);
+        if (event->type() == QEvent::WindowStateChange && dialog->isMinimized()) {
+            // Once the window manager has finished minimising it.
+            QMetaObject::invokeMethod(
+                dialog,
+                [dialog] { dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void StayUnminimized(QDialog& dialog) {
+    dialog.installEventFilter(new Unminimizer(&dialog));
+}
+
+}  // namespace numora
