@@ -5,53 +5,49 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace numora {
 namespace {
 
 // The system's reasons as std::errc values, so that their texts and the tests' comparisons are
 // the same as elsewhere; a reason without a counterpart reads as an input or output error.
+struct SystemReason {
+    DWORD code;
+    std::errc error;
+};
+constexpr SystemReason kSystemReasons[] = {
+    {ERROR_FILE_NOT_FOUND, std::errc::no_such_file_or_directory},
+    {ERROR_PATH_NOT_FOUND, std::errc::no_such_file_or_directory},
+    {ERROR_INVALID_DRIVE, std::errc::no_such_file_or_directory},
+    {ERROR_BAD_NETPATH, std::errc::no_such_file_or_directory},
+    {ERROR_BAD_NET_NAME, std::errc::no_such_file_or_directory},
+    {ERROR_ACCESS_DENIED, std::errc::permission_denied},
+    {ERROR_SHARING_VIOLATION, std::errc::permission_denied},
+    {ERROR_LOCK_VIOLATION, std::errc::permission_denied},
+    {ERROR_WRITE_PROTECT, std::errc::read_only_file_system},
+    {ERROR_FILE_EXISTS, std::errc::file_exists},
+    {ERROR_ALREADY_EXISTS, std::errc::file_exists},
+    {ERROR_DISK_FULL, std::errc::no_space_on_device},
+    {ERROR_HANDLE_DISK_FULL, std::errc::no_space_on_device},
+    {ERROR_FILENAME_EXCED_RANGE, std::errc::filename_too_long},
+    {ERROR_INVALID_NAME, std::errc::invalid_argument},
+    {ERROR_DIRECTORY, std::errc::invalid_argument},
+    {ERROR_NO_UNICODE_TRANSLATION, std::errc::illegal_byte_sequence},
+    {ERROR_NOT_ENOUGH_MEMORY, std::errc::not_enough_memory},
+    {ERROR_OUTOFMEMORY, std::errc::not_enough_memory},
+    {ERROR_PIPE_BUSY, std::errc::device_or_resource_busy},
+    {ERROR_NOT_READY, std::errc::device_or_resource_busy},
+    {ERROR_BROKEN_PIPE, std::errc::broken_pipe},
+    {ERROR_NO_DATA, std::errc::broken_pipe},
+    {ERROR_NOT_SAME_DEVICE, std::errc::cross_device_link},
+};
+
 std::error_code ErrorOf(DWORD code) {
-    switch (code) {
-        case ERROR_FILE_NOT_FOUND:
-        case ERROR_PATH_NOT_FOUND:
-        case ERROR_INVALID_DRIVE:
-        case ERROR_BAD_NETPATH:
-        case ERROR_BAD_NET_NAME:
-            return std::make_error_code(std::errc::no_such_file_or_directory);
-        case ERROR_ACCESS_DENIED:
-        case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION:
-            return std::make_error_code(std::errc::permission_denied);
-        case ERROR_WRITE_PROTECT:
-            return std::make_error_code(std::errc::read_only_file_system);
-        case ERROR_FILE_EXISTS:
-        case ERROR_ALREADY_EXISTS:
-            return std::make_error_code(std::errc::file_exists);
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL:
-            return std::make_error_code(std::errc::no_space_on_device);
-        case ERROR_FILENAME_EXCED_RANGE:
-            return std::make_error_code(std::errc::filename_too_long);
-        case ERROR_INVALID_NAME:
-        case ERROR_DIRECTORY:
-            return std::make_error_code(std::errc::invalid_argument);
-        case ERROR_NO_UNICODE_TRANSLATION:
-            return std::make_error_code(std::errc::illegal_byte_sequence);
-        case ERROR_NOT_ENOUGH_MEMORY:
-        case ERROR_OUTOFMEMORY:
-            return std::make_error_code(std::errc::not_enough_memory);
-        case ERROR_PIPE_BUSY:
-        case ERROR_NOT_READY:
-            return std::make_error_code(std::errc::device_or_resource_busy);
-        case ERROR_BROKEN_PIPE:
-        case ERROR_NO_DATA:
-            return std::make_error_code(std::errc::broken_pipe);
-        case ERROR_NOT_SAME_DEVICE:
-            return std::make_error_code(std::errc::cross_device_link);
-        default:
-            return std::make_error_code(std::errc::io_error);
-    }
+    const auto* reason = std::find_if(std::begin(kSystemReasons), std::end(kSystemReasons),
+                                      [code](const SystemReason& r) { return r.code == code; });
+    return std::make_error_code(reason != std::end(kSystemReasons) ? reason->error
+                                                                   : std::errc::io_error);
 }
 
 std::error_code LastError() {

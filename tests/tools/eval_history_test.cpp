@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "settings/errors.h"
 #include "tests/settings/scratch_folder.h"
 
@@ -9,17 +11,18 @@ namespace numora {
 namespace {
 
 TEST(EvalHistory, LiesInTheStateFolder) {
+    // The path that the state folder and the home folder give.
     const struct {
+        std::string_view path;
         const char* xdgStateHome;
         const char* home;
-        const char* path;
     } cases[] = {
-        {"/state", "/home/ana", "/state/numora/eval_history"},
-        {nullptr, "/home/ana", "/home/ana/.local/state/numora/eval_history"},
-        {"", "/home/ana", "/home/ana/.local/state/numora/eval_history"},
-        {"relative", "/home/ana", "/home/ana/.local/state/numora/eval_history"},
-        {nullptr, nullptr, ""},
-        {"relative", "", ""},
+        {"/state/numora/eval_history", "/state", "/home/ana"},
+        {"/home/ana/.local/state/numora/eval_history", nullptr, "/home/ana"},
+        {"/home/ana/.local/state/numora/eval_history", "", "/home/ana"},
+        {"/home/ana/.local/state/numora/eval_history", "relative", "/home/ana"},
+        {"", nullptr, nullptr},
+        {"", "relative", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EvalHistoryPath(c.xdgStateHome, c.home), c.path)

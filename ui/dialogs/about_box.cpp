@@ -9,8 +9,8 @@
 #include "ui/common/ui_font.h"
 #include "ui/common/url_opener.h"
 #include "ui/dialogs/about_info.h"
+#include "ui/dialogs/close_only_frame.h"
 #include "ui/dialogs/link_label.h"
-#include "ui/dialogs/stay_unminimized.h"
 
 namespace numora {
 namespace {
@@ -47,9 +47,7 @@ void Centre(QWidget* widget, int boxWidth) {
 Tfrmabout::Tfrmabout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmabout"));
     setWindowTitle(QStringLiteral("About Numora"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    StayUnminimized(*this);
+    UseCloseOnlyFrame(*this);
     setFont(UiFont(8));
 
     Image1 = new QLabel(this);

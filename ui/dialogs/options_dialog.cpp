@@ -13,8 +13,8 @@
 #include "settings/settings_file.h"
 #include "ui/common/message_box.h"
 #include "ui/common/ui_font.h"
+#include "ui/dialogs/close_only_frame.h"
 #include "ui/dialogs/color_list.h"
-#include "ui/dialogs/stay_unminimized.h"
 
 namespace numora {
 namespace {
@@ -55,9 +55,7 @@ Tfrmoptions::Tfrmoptions(std::string settingsPath, QWidget* parent)
     : QDialog(parent), settingsPath_(std::move(settingsPath)) {
     setObjectName(QStringLiteral("frmoptions"));
     setWindowTitle(QStringLiteral("Options"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    StayUnminimized(*this);
+    UseCloseOnlyFrame(*this);
     setFont(UiFont(8));
     BuildLayout();
     FormCreate();

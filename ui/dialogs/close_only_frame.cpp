@@ -1,4 +1,4 @@
-#include "ui/dialogs/stay_unminimized.h"
+#include "ui/dialogs/close_only_frame.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -26,7 +26,9 @@ protected:
 
 }  // namespace
 
-void StayUnminimized(QDialog& dialog) {
+void UseCloseOnlyFrame(QDialog& dialog) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
     dialog.installEventFilter(new Unminimizer(&dialog));
 }
 
