@@ -20,6 +20,8 @@ public:
 signals:
     void statusTextChanged(const QString& text);
     void closeRequested();
+    // Add: the text for the calculator's command line.
+    void AddRequested(const QString& text);
 
 protected:
     explicit CatalogPage(QString rowsName);

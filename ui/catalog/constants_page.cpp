@@ -27,9 +27,8 @@ std::vector<std::string_view> ConstantRows(const Category& category) {
 
 }  // namespace
 
-ConstantsPage::ConstantsPage(QLineEdit* commandLine, char separator, PopupMenus& menus,
-                             QWidget* menuOwner)
-    : CatalogPage(QStringLiteral(" constant.")), commandLine_(commandLine), separator_(separator) {
+ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwner)
+    : CatalogPage(QStringLiteral(" constant.")), separator_(separator) {
     cbconst = AddCategoryList(AddGroupBox(this, "gbconst", "Show by category", 4), "cbconst",
                               ConstantCategories());
     auto* gbcn = new QGroupBox(this);
@@ -73,7 +72,7 @@ void ConstantsPage::lbconstClick() {
 }
 
 void ConstantsPage::bbaddcClick() {
-    InsertIntoCommandLine(commandLine_, SelectedRowNumber(*lbconst, separator_));
+    emit AddRequested(SelectedRowNumber(*lbconst, separator_).value_or(QString()));
 }
 
 void ConstantsPage::bbcopycClick() {

@@ -45,10 +45,8 @@ void SetText(QLineEdit& field, const std::string& text) {
 
 }  // namespace
 
-ConverterPage::ConverterPage(QLineEdit* commandLine, char separator, PopupMenus& menus)
-    : CatalogPage(QStringLiteral(" conversion factors.")),
-      commandLine_(commandLine),
-      separator_(separator) {
+ConverterPage::ConverterPage(char separator, PopupMenus& menus)
+    : CatalogPage(QStringLiteral(" conversion factors.")), separator_(separator) {
     cbcategorycf = AddCategoryList(AddGroupBox(this, "gbsc", "Show by category", 4), "cbcategorycf",
                                    ConversionCategories());
     edtce = AddValueField(this, "edtce", 56);
@@ -192,7 +190,7 @@ void ConverterPage::cbcategorycfChange() {
 }
 
 void ConverterPage::bbaddfClick() {
-    InsertIntoCommandLine(commandLine_, SelectedRowNumber(*lbcfactors, separator_));
+    emit AddRequested(SelectedRowNumber(*lbcfactors, separator_).value_or(QString()));
 }
 
 void ConverterPage::bbcopyfClick() {

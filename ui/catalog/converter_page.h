@@ -2,14 +2,13 @@
 // added to the command line or copied.
 #pragma once
 
-#include <QLineEdit>
-#include <QPointer>
 #include <string>
 
 #include "ui/catalog/catalog_page.h"
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 namespace numora {
@@ -21,7 +20,7 @@ class ConverterPage : public CatalogPage {
     Q_OBJECT
 
 public:
-    ConverterPage(QLineEdit* commandLine, char separator, PopupMenus& menus);
+    ConverterPage(char separator, PopupMenus& menus);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +44,6 @@ private:
     void showUnits(const QString& from, const QString& to);
     std::string selectedRow() const;
 
-    QPointer<QLineEdit> commandLine_;
     char separator_;
     bool converting_ = false;
     QComboBox* cbcategorycf;

@@ -13,8 +13,7 @@
 
 namespace numora {
 
-FunctionsPage::FunctionsPage(QLineEdit* commandLine, PopupMenus& menus)
-    : CatalogPage(QStringLiteral(" functions.")), commandLine_(commandLine) {
+FunctionsPage::FunctionsPage(PopupMenus& menus) : CatalogPage(QStringLiteral(" functions.")) {
     QGroupBox* gbsf = AddGroupBox(this, "gbsf", "Search function", 4);
     edtsf = new QLineEdit;
     edtsf->setObjectName("edtsf");
@@ -52,7 +51,7 @@ void FunctionsPage::edtsfChange() {
 }
 
 void FunctionsPage::bbaddClick() {
-    InsertIntoCommandLine(commandLine_, SelectedRowText(*lbfunctions));
+    emit AddRequested(SelectedRowText(*lbfunctions).value_or(QString()));
 }
 
 void FunctionsPage::bbcopyClick() {

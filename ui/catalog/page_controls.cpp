@@ -13,7 +13,6 @@
 #include "catalog/menu_states.h"
 #include "ui/catalog/popup_menus.h"
 #include "ui/common/code_page_text.h"
-#include "ui/common/token_insertion.h"
 
 namespace numora {
 
@@ -81,12 +80,6 @@ std::optional<QString> SelectedRowNumber(const QListWidget& list, char separator
     if (!row)
         return std::nullopt;
     return FromCp1252(LocalizedRowNumber(ToCp1252(*row), separator));
-}
-
-void InsertIntoCommandLine(QLineEdit* commandLine, const std::optional<QString>& text) {
-    const QString inserted = text.value_or(QString());
-    if (commandLine != nullptr)
-        InsertToken(*commandLine, inserted, static_cast<int>(inserted.size()));
 }
 
 void CopyToClipboard(const std::optional<QString>& text) {

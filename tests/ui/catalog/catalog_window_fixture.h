@@ -18,6 +18,7 @@
 
 #include "ui/catalog/catalog_window.h"
 #include "ui/common/message_box.h"
+#include "ui/common/token_insertion.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -40,6 +41,11 @@ protected:
 
     Tfrmcatalog& open(char separator = '.') {
         window = new Tfrmcatalog(&commandLine, separator);
+        // As the calculator takes the catalog's Add.
+        QObject::connect(window, &Tfrmcatalog::AddRequested, &commandLine,
+                         [this](const QString& text) {
+                             InsertToken(commandLine, text, static_cast<int>(text.size()));
+                         });
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));

@@ -172,9 +172,7 @@ TEST_F(CatalogWindowTest, EscClosesTheWindowThatHasTheFocus) {
         QTest::keyClick(&control, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(second.isNull());
-        window = second = new Tfrmcatalog(&commandLine, '.');
-        second->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+        second = &open();
     }
     EXPECT_FALSE(first.isNull());
     delete first;
