@@ -43,9 +43,9 @@ Tfrmcatalog::Tfrmcatalog(QWidget* calculator, char decimalSeparator)
     statusBar()->addWidget(sbcinfo);
 
     auto* menus = new PopupMenus(this);
-    addPage(new FunctionsPage(*menus), "TabSheet1", "Functions");
-    addPage(new ConverterPage(decimalSeparator, *menus), "TabSheet2", "Conversion factors");
-    addPage(new ConstantsPage(decimalSeparator, *menus, pcfunctions), "TabSheet3", "Constant");
+    AddPage(new FunctionsPage(*menus), "TabSheet1", "Functions");
+    AddPage(new ConverterPage(decimalSeparator, *menus), "TabSheet2", "Conversion factors");
+    AddPage(new ConstantsPage(decimalSeparator, *menus, pcfunctions), "TabSheet3", "Constant");
     pcfunctions->setCurrentIndex(1);
     pcfunctionsChange();
     connect(pcfunctions, &QTabWidget::currentChanged, this, &Tfrmcatalog::pcfunctionsChange);
@@ -53,11 +53,11 @@ Tfrmcatalog::Tfrmcatalog(QWidget* calculator, char decimalSeparator)
     setFixedSize(303, 452);
 }
 
-void Tfrmcatalog::addPage(CatalogPage* page, const QString& name, const QString& caption) {
+void Tfrmcatalog::AddPage(CatalogPage* page, const QString& name, const QString& caption) {
     page->setObjectName(name);
     pcfunctions->addTab(page, caption);
-    connect(page, &CatalogPage::statusTextChanged, sbcinfo, &QLabel::setText);
-    connect(page, &CatalogPage::closeRequested, this, &QWidget::close);
+    connect(page, &CatalogPage::StatusTextChanged, sbcinfo, &QLabel::setText);
+    connect(page, &CatalogPage::CloseRequested, this, &QWidget::close);
     connect(page, &CatalogPage::AddRequested, this, &Tfrmcatalog::AddRequested);
 }
 
@@ -71,7 +71,7 @@ void Tfrmcatalog::keyPressEvent(QKeyEvent* event) {
 }
 
 void Tfrmcatalog::pcfunctionsChange() {
-    sbcinfo->setText(static_cast<CatalogPage*>(pcfunctions->currentWidget())->statusText());
+    sbcinfo->setText(static_cast<CatalogPage*>(pcfunctions->currentWidget())->StatusText());
 }
 
 }  // namespace numora

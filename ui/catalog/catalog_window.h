@@ -29,7 +29,7 @@ protected:
 
 private:
     void pcfunctionsChange();
-    void addPage(CatalogPage* page, const QString& name, const QString& caption);
+    void AddPage(CatalogPage* page, const QString& name, const QString& caption);
 
     QTabWidget* pcfunctions;
     QLabel* sbcinfo;

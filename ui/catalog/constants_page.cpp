@@ -39,11 +39,11 @@ ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwn
     lblcn->setGeometry(6, 12, 275, 19);
     lblcn->setAlignment(Qt::AlignCenter);
     lbconst = AddRowList(this, "lbconst", 104, 253);
-    setRowList(lbconst);
+    SetRowList(lbconst);
     ShowRows(*lbconst, ConstantRows(ChosenCategory(*cbconst)), true);
-    showDescription(0);
+    ShowDescription(0);
     setTabOrder(cbconst, lbconst);
-    addRowButtons(
+    AddRowButtons(
         "c", [this] { bbaddcClick(); }, [this] { bbcopycClick(); });
 
     AttachRowMenu(
@@ -53,22 +53,22 @@ ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwn
     connect(lbconst, &QListWidget::itemSelectionChanged, this, &ConstantsPage::lbconstClick);
 }
 
-void ConstantsPage::showDescription(int row) {
+void ConstantsPage::ShowDescription(int row) {
     const auto constants = RowsOf(CatalogConstants(), ChosenCategory(*cbconst).rows);
     lblcn->setText(FromCp1252(constants[static_cast<size_t>(row)].description));
 }
 
 void ConstantsPage::cbconstChange() {
     ShowRows(*lbconst, ConstantRows(ChosenCategory(*cbconst)), true);
-    showDescription(0);
+    ShowDescription(0);
     lbconst->setFocus();
-    emit statusTextChanged(statusText());
+    emit StatusTextChanged(StatusText());
 }
 
 void ConstantsPage::lbconstClick() {
     const int row = SelectedRow(*lbconst);
     if (row >= 0)
-        showDescription(row);
+        ShowDescription(row);
 }
 
 void ConstantsPage::bbaddcClick() {

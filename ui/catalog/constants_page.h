@@ -24,7 +24,7 @@ private:
     void lbconstClick();
     void bbaddcClick();
     void bbcopycClick();
-    void showDescription(int row);
+    void ShowDescription(int row);
 
     char separator_;
     QComboBox* cbconst;

@@ -31,18 +31,18 @@ private:
     bool sbconvertClick();
     // Convert, showing an error in the error box only when reportErrors is set: while the user
     // types, a number not yet finished shows no box and the field converted into stays empty.
-    bool convert(bool reportErrors);
+    bool ConvertFields(bool reportErrors);
     void cbcategorycfChange();
     void lbcfactorsClick();
     void edtceChange();
     void edtcsEnter();
-    void stepRow(QLineEdit* field, int step);
+    void StepRow(QLineEdit* field, int step);
     void bbaddfClick();
     void bbcopyfClick();
-    void showResultFieldBackground();
-    void showFields(const ConverterFields& fields);
-    void showUnits(const QString& from, const QString& to);
-    std::string selectedRow() const;
+    void ShowResultFieldBackground();
+    void ShowFields(const ConverterFields& fields);
+    void ShowUnits(const QString& from, const QString& to);
+    std::string SelectedFactorRow() const;
 
     char separator_;
     bool converting_ = false;

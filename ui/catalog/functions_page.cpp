@@ -21,10 +21,10 @@ FunctionsPage::FunctionsPage(PopupMenus& menus) : CatalogPage(QStringLiteral(" f
     cbcategory = AddCategoryList(AddGroupBox(this, "gbsbc", "Show by category", 52), "cbcategory",
                                  FunctionCategories());
     lbfunctions = AddRowList(this, "lbfunctions", 104, 253);
-    setRowList(lbfunctions);
+    SetRowList(lbfunctions);
     ShowRows(*lbfunctions, FunctionsInCategory(FunctionCategories()[0]), true);
     setTabOrder(cbcategory, lbfunctions);
-    QPushButton* bbclose = addRowButtons(
+    QPushButton* bbclose = AddRowButtons(
         "", [this] { bbaddClick(); }, [this] { bbcopyClick(); });
     setTabOrder(bbclose, edtsf);
 
@@ -41,7 +41,7 @@ void FunctionsPage::cbcategoryChange() {
         FunctionsInCategory(FunctionCategories()[static_cast<size_t>(cbcategory->currentIndex())]);
     ShowRows(*lbfunctions, entries, true);
     lbfunctions->setFocus();
-    emit statusTextChanged(statusText());
+    emit StatusTextChanged(StatusText());
 }
 
 void FunctionsPage::edtsfChange() {

@@ -89,7 +89,7 @@ void CopyToClipboard(const std::optional<QString>& text) {
 
 void AttachRowMenu(PopupMenus& menus, QWidget* owner, const QListWidget* list, bool focusCounts,
                    std::function<void()> add, std::function<void()> copy) {
-    menus.attach(owner,
+    menus.Attach(owner,
                  {{"Add", QKeySequence(Qt::CTRL | Qt::Key_A), std::move(add)},
                   {"Copy", QKeySequence(Qt::CTRL | Qt::Key_C), std::move(copy)}},
                  [list, focusCounts](const std::vector<bool>& current) {
@@ -100,7 +100,7 @@ void AttachRowMenu(PopupMenus& menus, QWidget* owner, const QListWidget* list, b
 }
 
 void AttachFieldMenu(PopupMenus& menus, QLineEdit* field, const QKeySequence& deleteKey) {
-    menus.attach(
+    menus.Attach(
         field,
         {{"Copy", QKeySequence(Qt::CTRL | Qt::Key_C), [field] { field->copy(); }},
          {"Select all", QKeySequence(Qt::CTRL | Qt::Key_A), [field] { field->selectAll(); }},
