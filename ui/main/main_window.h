@@ -65,7 +65,6 @@ public:
     long double AnswerValue() const { return answerValue_; }
     // The command line's caret as last kept, where Enter in the history list inserts.
     int SavedCaret() const { return savedCaret_; }
-    const CalculatorSettings& Settings() const { return settings_; }
     bool DegreeMode() const { return degreeMode_; }
 
 public slots:
