@@ -16,7 +16,7 @@ inline QStringList UnreadableTextsOfEveryWindow(Tfrmnumora& window,
                                                 const std::string& settingsPath) {
     Tfrmoptions options(settingsPath, &window);
     Tfrmabout about(&window);
-    Tfrmcatalog catalog(window.edtcommand);
+    Tfrmcatalog catalog(&window);
     QStringList found = UnreadableTexts(window);
     for (QWidget* other : std::initializer_list<QWidget*>{&options, &about, &catalog})
         found += UnreadableTexts(*other);

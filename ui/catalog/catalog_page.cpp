@@ -8,15 +8,15 @@ namespace numora {
 
 CatalogPage::CatalogPage(QString rowsName) : rowsName_(std::move(rowsName)) {}
 
-QString CatalogPage::statusText() const {
+QString CatalogPage::StatusText() const {
     return QString::number(list_->count()) + rowsName_;
 }
 
-void CatalogPage::setRowList(QListWidget* list) {
+void CatalogPage::SetRowList(QListWidget* list) {
     list_ = list;
 }
 
-QPushButton* CatalogPage::addRowButtons(const QString& nameSuffix, const std::function<void()>& add,
+QPushButton* CatalogPage::AddRowButtons(const QString& nameSuffix, const std::function<void()>& add,
                                         const std::function<void()>& copy) {
     const auto button = [this, &nameSuffix](const QString& name, const QString& caption, int left) {
         auto* result = new QPushButton(caption, this);
@@ -33,7 +33,7 @@ QPushButton* CatalogPage::addRowButtons(const QString& nameSuffix, const std::fu
     connect(copyButton, &QPushButton::clicked, this, copy);
     connect(addButton, &QPushButton::clicked, this, add);
     connect(list_, &QListWidget::itemDoubleClicked, this, add);
-    connect(closeButton, &QPushButton::clicked, this, &CatalogPage::closeRequested);
+    connect(closeButton, &QPushButton::clicked, this, &CatalogPage::CloseRequested);
     return closeButton;
 }
 

@@ -15,22 +15,24 @@ class CatalogPage : public QWidget {
 
 public:
     // The page's row count and what the rows are: "35 functions.".
-    QString statusText() const;
+    QString StatusText() const;
 
 signals:
-    void statusTextChanged(const QString& text);
-    void closeRequested();
+    void StatusTextChanged(const QString& text);
+    void CloseRequested();
+    // Add: the text for the calculator's command line.
+    void AddRequested(const QString& text);
 
 protected:
     explicit CatalogPage(QString rowsName);
 
     // The list whose rows the status text counts and which takes the focus when the page shows.
-    void setRowList(QListWidget* list);
+    void SetRowList(QListWidget* list);
 
     // "C&opy", "&Add" and "&Close" along the page's foot, named bbcopy, bbadd and bbclose followed
     // by nameSuffix, after the list in the keyboard order; a double click on the list adds too.
     // Returns the Close button.
-    QPushButton* addRowButtons(const QString& nameSuffix, const std::function<void()>& add,
+    QPushButton* AddRowButtons(const QString& nameSuffix, const std::function<void()>& add,
                                const std::function<void()>& copy);
     void showEvent(QShowEvent* event) override;
 

@@ -15,13 +15,12 @@
 
 namespace numora {
 
-Tfrmcatalog::Tfrmcatalog(QLineEdit* edtcommand)
-    : Tfrmcatalog(edtcommand, LocaleDecimalSeparator()) {}
+Tfrmcatalog::Tfrmcatalog(QWidget* calculator) : Tfrmcatalog(calculator, LocaleDecimalSeparator()) {}
 
-Tfrmcatalog::Tfrmcatalog(QLineEdit* edtcommand, char decimalSeparator)
+Tfrmcatalog::Tfrmcatalog(QWidget* calculator, char decimalSeparator)
     // A dialog, not a plain window, for the window manager to keep it above the calculator
     // window; it is not modal.
-    : QMainWindow(edtcommand != nullptr ? edtcommand->window() : nullptr,
+    : QMainWindow(calculator != nullptr ? calculator->window() : nullptr,
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                       Qt::WindowCloseButtonHint) {
@@ -44,11 +43,9 @@ Tfrmcatalog::Tfrmcatalog(QLineEdit* edtcommand, char decimalSeparator)
     statusBar()->addWidget(sbcinfo);
 
     auto* menus = new PopupMenus(this);
-    addPage(new FunctionsPage(edtcommand, *menus), "TabSheet1", "Functions");
-    addPage(new ConverterPage(edtcommand, decimalSeparator, *menus), "TabSheet2",
-            "Conversion factors");
-    addPage(new ConstantsPage(edtcommand, decimalSeparator, *menus, pcfunctions), "TabSheet3",
-            "Constant");
+    AddPage(new FunctionsPage(*menus), "TabSheet1", "Functions");
+    AddPage(new ConverterPage(decimalSeparator, *menus), "TabSheet2", "Conversion factors");
+    AddPage(new ConstantsPage(decimalSeparator, *menus, pcfunctions), "TabSheet3", "Constant");
     pcfunctions->setCurrentIndex(1);
     pcfunctionsChange();
     connect(pcfunctions, &QTabWidget::currentChanged, this, &Tfrmcatalog::pcfunctionsChange);
@@ -56,11 +53,12 @@ Tfrmcatalog::Tfrmcatalog(QLineEdit* edtcommand, char decimalSeparator)
     setFixedSize(303, 452);
 }
 
-void Tfrmcatalog::addPage(CatalogPage* page, const QString& name, const QString& caption) {
+void Tfrmcatalog::AddPage(CatalogPage* page, const QString& name, const QString& caption) {
     page->setObjectName(name);
     pcfunctions->addTab(page, caption);
-    connect(page, &CatalogPage::statusTextChanged, sbcinfo, &QLabel::setText);
-    connect(page, &CatalogPage::closeRequested, this, &QWidget::close);
+    connect(page, &CatalogPage::StatusTextChanged, sbcinfo, &QLabel::setText);
+    connect(page, &CatalogPage::CloseRequested, this, &QWidget::close);
+    connect(page, &CatalogPage::AddRequested, this, &Tfrmcatalog::AddRequested);
 }
 
 // Esc reaches the window when no control of it uses the key, as in a dialog.
@@ -73,7 +71,7 @@ void Tfrmcatalog::keyPressEvent(QKeyEvent* event) {
 }
 
 void Tfrmcatalog::pcfunctionsChange() {
-    sbcinfo->setText(static_cast<CatalogPage*>(pcfunctions->currentWidget())->statusText());
+    sbcinfo->setText(static_cast<CatalogPage*>(pcfunctions->currentWidget())->StatusText());
 }
 
 }  // namespace numora

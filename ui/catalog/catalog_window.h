@@ -1,13 +1,11 @@
-// The catalog window: functions, conversion factors and constants on three pages, sent into the
-// calculator's command line or to the clipboard. Each window is independent and frees itself when
-// it closes, Esc closes it too. It is a window of its own, kept above the calculator window whose
-// command line it fills.
+// The catalog window: functions, conversion factors and constants on three pages, sent to whoever
+// takes its Add or to the clipboard. Each window is independent and frees itself when it closes,
+// Esc closes it too. It is a window of its own, kept above the calculator window.
 #pragma once
 
 #include <QMainWindow>
 
 class QLabel;
-class QLineEdit;
 class QTabWidget;
 
 namespace numora {
@@ -18,16 +16,20 @@ class Tfrmcatalog : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Add inserts into edtcommand; numbers use the locale's decimal separator.
-    explicit Tfrmcatalog(QLineEdit* edtcommand);
-    Tfrmcatalog(QLineEdit* edtcommand, char decimalSeparator);
+    // Kept above the window of calculator; numbers use the locale's decimal separator.
+    explicit Tfrmcatalog(QWidget* calculator);
+    Tfrmcatalog(QWidget* calculator, char decimalSeparator);
+
+signals:
+    // A page's Add: the selected row's text, the empty text when no row is selected.
+    void AddRequested(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void pcfunctionsChange();
-    void addPage(CatalogPage* page, const QString& name, const QString& caption);
+    void AddPage(CatalogPage* page, const QString& name, const QString& caption);
 
     QTabWidget* pcfunctions;
     QLabel* sbcinfo;

@@ -27,9 +27,8 @@ std::vector<std::string_view> ConstantRows(const Category& category) {
 
 }  // namespace
 
-ConstantsPage::ConstantsPage(QLineEdit* commandLine, char separator, PopupMenus& menus,
-                             QWidget* menuOwner)
-    : CatalogPage(QStringLiteral(" constant.")), commandLine_(commandLine), separator_(separator) {
+ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwner)
+    : CatalogPage(QStringLiteral(" constant.")), separator_(separator) {
     cbconst = AddCategoryList(AddGroupBox(this, "gbconst", "Show by category", 4), "cbconst",
                               ConstantCategories());
     auto* gbcn = new QGroupBox(this);
@@ -40,11 +39,11 @@ ConstantsPage::ConstantsPage(QLineEdit* commandLine, char separator, PopupMenus&
     lblcn->setGeometry(6, 12, 275, 19);
     lblcn->setAlignment(Qt::AlignCenter);
     lbconst = AddRowList(this, "lbconst", 104, 253);
-    setRowList(lbconst);
+    SetRowList(lbconst);
     ShowRows(*lbconst, ConstantRows(ChosenCategory(*cbconst)), true);
-    showDescription(0);
+    ShowDescription(0);
     setTabOrder(cbconst, lbconst);
-    addRowButtons(
+    AddRowButtons(
         "c", [this] { bbaddcClick(); }, [this] { bbcopycClick(); });
 
     AttachRowMenu(
@@ -54,26 +53,26 @@ ConstantsPage::ConstantsPage(QLineEdit* commandLine, char separator, PopupMenus&
     connect(lbconst, &QListWidget::itemSelectionChanged, this, &ConstantsPage::lbconstClick);
 }
 
-void ConstantsPage::showDescription(int row) {
+void ConstantsPage::ShowDescription(int row) {
     const auto constants = RowsOf(CatalogConstants(), ChosenCategory(*cbconst).rows);
     lblcn->setText(FromCp1252(constants[static_cast<size_t>(row)].description));
 }
 
 void ConstantsPage::cbconstChange() {
     ShowRows(*lbconst, ConstantRows(ChosenCategory(*cbconst)), true);
-    showDescription(0);
+    ShowDescription(0);
     lbconst->setFocus();
-    emit statusTextChanged(statusText());
+    emit StatusTextChanged(StatusText());
 }
 
 void ConstantsPage::lbconstClick() {
     const int row = SelectedRow(*lbconst);
     if (row >= 0)
-        showDescription(row);
+        ShowDescription(row);
 }
 
 void ConstantsPage::bbaddcClick() {
-    InsertIntoCommandLine(commandLine_, SelectedRowNumber(*lbconst, separator_));
+    emit AddRequested(SelectedRowNumber(*lbconst, separator_).value_or(QString()));
 }
 
 void ConstantsPage::bbcopycClick() {

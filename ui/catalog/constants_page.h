@@ -2,9 +2,6 @@
 // added to the command line or copied.
 #pragma once
 
-#include <QLineEdit>
-#include <QPointer>
-
 #include "ui/catalog/catalog_page.h"
 
 class QComboBox;
@@ -20,16 +17,15 @@ class ConstantsPage : public CatalogPage {
 
 public:
     // Add and Copy of the constants also form the menu of menuOwner, the window's page control.
-    ConstantsPage(QLineEdit* commandLine, char separator, PopupMenus& menus, QWidget* menuOwner);
+    ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwner);
 
 private:
     void cbconstChange();
     void lbconstClick();
     void bbaddcClick();
     void bbcopycClick();
-    void showDescription(int row);
+    void ShowDescription(int row);
 
-    QPointer<QLineEdit> commandLine_;
     char separator_;
     QComboBox* cbconst;
     QLabel* lblcn;

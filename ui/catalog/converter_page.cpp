@@ -45,10 +45,8 @@ void SetText(QLineEdit& field, const std::string& text) {
 
 }  // namespace
 
-ConverterPage::ConverterPage(QLineEdit* commandLine, char separator, PopupMenus& menus)
-    : CatalogPage(QStringLiteral(" conversion factors.")),
-      commandLine_(commandLine),
-      separator_(separator) {
+ConverterPage::ConverterPage(char separator, PopupMenus& menus)
+    : CatalogPage(QStringLiteral(" conversion factors.")), separator_(separator) {
     cbcategorycf = AddCategoryList(AddGroupBox(this, "gbsc", "Show by category", 4), "cbcategorycf",
                                    ConversionCategories());
     edtce = AddValueField(this, "edtce", 56);
@@ -64,15 +62,15 @@ ConverterPage::ConverterPage(QLineEdit* commandLine, char separator, PopupMenus&
     bevel->setFrameShadow(QFrame::Sunken);
     edtcs = AddValueField(this, "edtcs", 92);
     edtcs->setToolTip("Press ENTER to convert");
-    showResultFieldBackground();
+    ShowResultFieldBackground();
     lblus = AddUnitLabel(this, "lblus", 96);
     lbcfactors = AddRowList(this, "lbcfactors", 122, 235);
-    setRowList(lbcfactors);
+    SetRowList(lbcfactors);
     ShowRows(*lbcfactors, CatalogConversions(), true);
     setTabOrder(cbcategorycf, edtce);
     setTabOrder(edtce, edtcs);
     setTabOrder(edtcs, lbcfactors);
-    addRowButtons(
+    AddRowButtons(
         "f", [this] { bbaddfClick(); }, [this] { bbcopyfClick(); });
 
     AttachRowMenu(
@@ -91,7 +89,7 @@ ConverterPage::ConverterPage(QLineEdit* commandLine, char separator, PopupMenus&
     connect(edtcs, &QLineEdit::returnPressed, this, &ConverterPage::edtcsEnter);
 }
 
-void ConverterPage::showResultFieldBackground() {
+void ConverterPage::ShowResultFieldBackground() {
     QPalette palette = edtcs->palette();
     palette.setColor(QPalette::Base, ResultFieldBackground(this->palette()));
     edtcs->setPalette(palette);
@@ -101,18 +99,18 @@ void ConverterPage::showResultFieldBackground() {
 void ConverterPage::changeEvent(QEvent* event) {
     CatalogPage::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        showResultFieldBackground();
+        ShowResultFieldBackground();
 }
 
-std::string ConverterPage::selectedRow() const {
+std::string ConverterPage::SelectedFactorRow() const {
     return ToCp1252(SelectedRowText(*lbcfactors).value_or(QString()));
 }
 
 bool ConverterPage::sbconvertClick() {
-    return convert(true);
+    return ConvertFields(true);
 }
 
-bool ConverterPage::convert(bool reportErrors) {
+bool ConverterPage::ConvertFields(bool reportErrors) {
     ConverterFields fields{ToCp1252(edtce->text()), ToCp1252(edtcs->text()),
                            ToCp1252(lblue->text()), ToCp1252(lblus->text())};
     const ConverterFocus focus = edtce->hasFocus()   ? ConverterFocus::Upper
@@ -120,25 +118,25 @@ bool ConverterPage::convert(bool reportErrors) {
                                                      : ConverterFocus::Elsewhere;
     std::optional<std::string> error;
     try {
-        Convert(fields, focus, selectedRow(), separator_);
+        Convert(fields, focus, SelectedFactorRow(), separator_);
     } catch (const EngineError& e) {
         error = e.what();
     }
-    showFields(fields);
+    ShowFields(fields);
     if (error && reportErrors)
         ShowStandardError(this, FromCp1252(*error));
     return !error;
 }
 
-void ConverterPage::showFields(const ConverterFields& fields) {
+void ConverterPage::ShowFields(const ConverterFields& fields) {
     // The upper field's change must not start another conversion.
     const QScopedValueRollback running(converting_, true);
     SetText(*edtce, fields.upper);
     SetText(*edtcs, fields.lower);
-    showUnits(FromCp1252(fields.upperUnit), FromCp1252(fields.lowerUnit));
+    ShowUnits(FromCp1252(fields.upperUnit), FromCp1252(fields.lowerUnit));
 }
 
-void ConverterPage::showUnits(const QString& from, const QString& to) {
+void ConverterPage::ShowUnits(const QString& from, const QString& to) {
     lblue->setText(from);
     lblue->adjustSize();
     lblus->setText(to);
@@ -147,7 +145,7 @@ void ConverterPage::showUnits(const QString& from, const QString& to) {
 
 void ConverterPage::edtceChange() {
     if (!converting_)
-        convert(false);
+        ConvertFields(false);
 }
 
 void ConverterPage::edtcsEnter() {
@@ -162,21 +160,21 @@ bool ConverterPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            stepRow(static_cast<QLineEdit*>(watched), key == Qt::Key_Up ? -1 : 1);
+            StepRow(static_cast<QLineEdit*>(watched), key == Qt::Key_Up ? -1 : 1);
         }
     }
     return false;
 }
 
-void ConverterPage::stepRow(QLineEdit* field, int step) {
+void ConverterPage::StepRow(QLineEdit* field, int step) {
     SelectRow(*lbcfactors, SteppedRow(SelectedRow(*lbcfactors), lbcfactors->count(), step));
     field->selectAll();
     sbconvertClick();
 }
 
 void ConverterPage::lbcfactorsClick() {
-    const RowUnits units = ExtractRowUnits(selectedRow());
-    showUnits(FromCp1252(units.from), FromCp1252(units.to));
+    const RowUnits units = ExtractRowUnits(SelectedFactorRow());
+    ShowUnits(FromCp1252(units.from), FromCp1252(units.to));
     if (edtce->text().isEmpty())
         return;
     edtce->setFocus();
@@ -188,11 +186,11 @@ void ConverterPage::cbcategorycfChange() {
         ConversionCategories()[static_cast<size_t>(cbcategorycf->currentIndex())];
     ShowRows(*lbcfactors, RowsOf(CatalogConversions(), category.rows), true);
     lbcfactors->setFocus();
-    emit statusTextChanged(QString::number(lbcfactors->count()) + " Conversion factors.");
+    emit StatusTextChanged(QString::number(lbcfactors->count()) + " Conversion factors.");
 }
 
 void ConverterPage::bbaddfClick() {
-    InsertIntoCommandLine(commandLine_, SelectedRowNumber(*lbcfactors, separator_));
+    emit AddRequested(SelectedRowNumber(*lbcfactors, separator_).value_or(QString()));
 }
 
 void ConverterPage::bbcopyfClick() {

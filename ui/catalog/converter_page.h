@@ -2,14 +2,13 @@
 // added to the command line or copied.
 #pragma once
 
-#include <QLineEdit>
-#include <QPointer>
 #include <string>
 
 #include "ui/catalog/catalog_page.h"
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 namespace numora {
@@ -21,7 +20,7 @@ class ConverterPage : public CatalogPage {
     Q_OBJECT
 
 public:
-    ConverterPage(QLineEdit* commandLine, char separator, PopupMenus& menus);
+    ConverterPage(char separator, PopupMenus& menus);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,20 +31,19 @@ private:
     bool sbconvertClick();
     // Convert, showing an error in the error box only when reportErrors is set: while the user
     // types, a number not yet finished shows no box and the field converted into stays empty.
-    bool convert(bool reportErrors);
+    bool ConvertFields(bool reportErrors);
     void cbcategorycfChange();
     void lbcfactorsClick();
     void edtceChange();
     void edtcsEnter();
-    void stepRow(QLineEdit* field, int step);
+    void StepRow(QLineEdit* field, int step);
     void bbaddfClick();
     void bbcopyfClick();
-    void showResultFieldBackground();
-    void showFields(const ConverterFields& fields);
-    void showUnits(const QString& from, const QString& to);
-    std::string selectedRow() const;
+    void ShowResultFieldBackground();
+    void ShowFields(const ConverterFields& fields);
+    void ShowUnits(const QString& from, const QString& to);
+    std::string SelectedFactorRow() const;
 
-    QPointer<QLineEdit> commandLine_;
     char separator_;
     bool converting_ = false;
     QComboBox* cbcategorycf;

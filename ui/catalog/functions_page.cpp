@@ -13,8 +13,7 @@
 
 namespace numora {
 
-FunctionsPage::FunctionsPage(QLineEdit* commandLine, PopupMenus& menus)
-    : CatalogPage(QStringLiteral(" functions.")), commandLine_(commandLine) {
+FunctionsPage::FunctionsPage(PopupMenus& menus) : CatalogPage(QStringLiteral(" functions.")) {
     QGroupBox* gbsf = AddGroupBox(this, "gbsf", "Search function", 4);
     edtsf = new QLineEdit;
     edtsf->setObjectName("edtsf");
@@ -22,10 +21,10 @@ FunctionsPage::FunctionsPage(QLineEdit* commandLine, PopupMenus& menus)
     cbcategory = AddCategoryList(AddGroupBox(this, "gbsbc", "Show by category", 52), "cbcategory",
                                  FunctionCategories());
     lbfunctions = AddRowList(this, "lbfunctions", 104, 253);
-    setRowList(lbfunctions);
+    SetRowList(lbfunctions);
     ShowRows(*lbfunctions, FunctionsInCategory(FunctionCategories()[0]), true);
     setTabOrder(cbcategory, lbfunctions);
-    QPushButton* bbclose = addRowButtons(
+    QPushButton* bbclose = AddRowButtons(
         "", [this] { bbaddClick(); }, [this] { bbcopyClick(); });
     setTabOrder(bbclose, edtsf);
 
@@ -42,7 +41,7 @@ void FunctionsPage::cbcategoryChange() {
         FunctionsInCategory(FunctionCategories()[static_cast<size_t>(cbcategory->currentIndex())]);
     ShowRows(*lbfunctions, entries, true);
     lbfunctions->setFocus();
-    emit statusTextChanged(statusText());
+    emit StatusTextChanged(StatusText());
 }
 
 void FunctionsPage::edtsfChange() {
@@ -52,7 +51,7 @@ void FunctionsPage::edtsfChange() {
 }
 
 void FunctionsPage::bbaddClick() {
-    InsertIntoCommandLine(commandLine_, SelectedRowText(*lbfunctions));
+    emit AddRequested(SelectedRowText(*lbfunctions).value_or(QString()));
 }
 
 void FunctionsPage::bbcopyClick() {

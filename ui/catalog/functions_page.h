@@ -2,12 +2,10 @@
 // or copied.
 #pragma once
 
-#include <QLineEdit>
-#include <QPointer>
-
 #include "ui/catalog/catalog_page.h"
 
 class QComboBox;
+class QLineEdit;
 class QListWidget;
 
 namespace numora {
@@ -18,7 +16,7 @@ class FunctionsPage : public CatalogPage {
     Q_OBJECT
 
 public:
-    FunctionsPage(QLineEdit* commandLine, PopupMenus& menus);
+    FunctionsPage(PopupMenus& menus);
 
 private:
     void cbcategoryChange();
@@ -26,7 +24,6 @@ private:
     void bbaddClick();
     void bbcopyClick();
 
-    QPointer<QLineEdit> commandLine_;
     QLineEdit* edtsf;
     QComboBox* cbcategory;
     QListWidget* lbfunctions;

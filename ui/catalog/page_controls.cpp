@@ -13,7 +13,6 @@
 #include "catalog/menu_states.h"
 #include "ui/catalog/popup_menus.h"
 #include "ui/common/code_page_text.h"
-#include "ui/common/token_insertion.h"
 
 namespace numora {
 
@@ -83,12 +82,6 @@ std::optional<QString> SelectedRowNumber(const QListWidget& list, char separator
     return FromCp1252(LocalizedRowNumber(ToCp1252(*row), separator));
 }
 
-void InsertIntoCommandLine(QLineEdit* commandLine, const std::optional<QString>& text) {
-    const QString inserted = text.value_or(QString());
-    if (commandLine != nullptr)
-        InsertToken(*commandLine, inserted, static_cast<int>(inserted.size()));
-}
-
 void CopyToClipboard(const std::optional<QString>& text) {
     if (text)
         QGuiApplication::clipboard()->setText(*text);
@@ -96,7 +89,7 @@ void CopyToClipboard(const std::optional<QString>& text) {
 
 void AttachRowMenu(PopupMenus& menus, QWidget* owner, const QListWidget* list, bool focusCounts,
                    std::function<void()> add, std::function<void()> copy) {
-    menus.attach(owner,
+    menus.Attach(owner,
                  {{"Add", QKeySequence(Qt::CTRL | Qt::Key_A), std::move(add)},
                   {"Copy", QKeySequence(Qt::CTRL | Qt::Key_C), std::move(copy)}},
                  [list, focusCounts](const std::vector<bool>& current) {
@@ -107,7 +100,7 @@ void AttachRowMenu(PopupMenus& menus, QWidget* owner, const QListWidget* list, b
 }
 
 void AttachFieldMenu(PopupMenus& menus, QLineEdit* field, const QKeySequence& deleteKey) {
-    menus.attach(
+    menus.Attach(
         field,
         {{"Copy", QKeySequence(Qt::CTRL | Qt::Key_C), [field] { field->copy(); }},
          {"Select all", QKeySequence(Qt::CTRL | Qt::Key_A), [field] { field->selectAll(); }},

@@ -48,10 +48,6 @@ std::optional<QString> SelectedRowText(const QListWidget& list);
 // The selected row's number text, with separator as its decimal point; none without a selection.
 std::optional<QString> SelectedRowNumber(const QListWidget& list, char separator);
 
-// Add: text (the empty text for none) in place of the command line's selection or at its caret,
-// the caret behind it.
-void InsertIntoCommandLine(QLineEdit* commandLine, const std::optional<QString>& text);
-
 // Copy: the clipboard's text becomes text; without a text the clipboard stays as it was.
 void CopyToClipboard(const std::optional<QString>& text);
 

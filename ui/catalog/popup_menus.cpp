@@ -33,7 +33,7 @@ PopupMenus::PopupMenus(QWidget* window) : QObject(window), window_(window) {
     qApp->installEventFilter(this);
 }
 
-QMenu* PopupMenus::attach(QWidget* owner, std::vector<MenuItem> items, MenuRule rule) {
+QMenu* PopupMenus::Attach(QWidget* owner, std::vector<MenuItem> items, MenuRule rule) {
     auto* menu = new QMenu(owner);
     for (MenuItem& item : items) {
         QAction* action = menu->addAction(item.caption);
@@ -60,13 +60,13 @@ bool PopupMenus::eventFilter(QObject* watched, QEvent* event) {
         return false;
     const auto& pressed = *static_cast<QKeyEvent*>(event);
     if (OpensPopupMenu(pressed))
-        return openFromKeyboard(focus);
+        return OpenFromKeyboard(focus);
     const QKeyCombination key = pressed.keyCombination();
-    return actOnShortcut(focus, QKeySequence(QKeyCombination(
+    return ActOnShortcut(focus, QKeySequence(QKeyCombination(
                                     key.keyboardModifiers() & ~Qt::KeypadModifier, key.key())));
 }
 
-std::vector<const PopupMenus::Attached*> PopupMenus::menusAround(QWidget* focus) const {
+std::vector<const PopupMenus::Attached*> PopupMenus::MenusAround(QWidget* focus) const {
     std::vector<const Attached*> around;
     for (QWidget* control = focus; control != nullptr; control = control->parentWidget()) {
         for (const Attached& attached : menus_) {
@@ -79,16 +79,16 @@ std::vector<const PopupMenus::Attached*> PopupMenus::menusAround(QWidget* focus)
     return around;
 }
 
-bool PopupMenus::openFromKeyboard(QWidget* focus) {
-    const std::vector<const Attached*> around = menusAround(focus);
+bool PopupMenus::OpenFromKeyboard(QWidget* focus) {
+    const std::vector<const Attached*> around = MenusAround(focus);
     if (around.empty())
         return false;
     around.front()->menu->popup(KeyboardMenuPosition(*focus));
     return true;
 }
 
-bool PopupMenus::actOnShortcut(QWidget* focus, const QKeySequence& key) {
-    for (const Attached* attached : menusAround(focus)) {
+bool PopupMenus::ActOnShortcut(QWidget* focus, const QKeySequence& key) {
+    for (const Attached* attached : MenusAround(focus)) {
         for (QAction* action : attached->menu->actions()) {
             if (action->shortcut() != key)
                 continue;

@@ -32,7 +32,7 @@ public:
     explicit PopupMenus(QWidget* window);
 
     // Gives owner a menu of these items, all enabled at first.
-    QMenu* attach(QWidget* owner, std::vector<MenuItem> items, MenuRule rule);
+    QMenu* Attach(QWidget* owner, std::vector<MenuItem> items, MenuRule rule);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,10 +45,10 @@ private:
     };
 
     // The menus of focus and of the controls around it, nearest first.
-    std::vector<const Attached*> menusAround(QWidget* focus) const;
-    bool actOnShortcut(QWidget* focus, const QKeySequence& key);
+    std::vector<const Attached*> MenusAround(QWidget* focus) const;
+    bool ActOnShortcut(QWidget* focus, const QKeySequence& key);
     // Shift+F10 or the Menu key: the nearest menu opens at the focused control.
-    bool openFromKeyboard(QWidget* focus);
+    bool OpenFromKeyboard(QWidget* focus);
 
     QWidget* window_;
     std::vector<Attached> menus_;

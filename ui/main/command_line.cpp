@@ -27,6 +27,11 @@ void Tfrmnumora::InsertTokenClick(std::string_view token) {
     InsertToken(*edtcommand, text, CaretAdvance(text));
 }
 
+// The caret goes behind the whole text, even behind a function's parentheses.
+void Tfrmnumora::InsertCatalogText(const QString& text) {
+    InsertToken(*edtcommand, text, static_cast<int>(text.size()));
+}
+
 void Tfrmnumora::sbbackClick() {
     const LineSelection selection = SelectionOf(*edtcommand);
     Show(*edtcommand, Backspace(edtcommand->text(), selection.start, selection.length));
@@ -102,7 +107,7 @@ void Tfrmnumora::edtcommandChange() {
     ScrollHistoryToEnd();
     activateWindow();  // the catalog's Add brings the calculator to the front
     edtcommand->setFocus();
-    SavedCaret = SelectionOf(*edtcommand).start;
+    savedCaret_ = SelectionOf(*edtcommand).start;
 }
 
 bool Tfrmnumora::edtcommandKeyDown(const QKeyEvent& key) {
@@ -112,15 +117,15 @@ bool Tfrmnumora::edtcommandKeyDown(const QKeyEvent& key) {
     switch (key.key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
-            SavedCaret = start;
+            savedCaret_ = start;
             break;
         case Qt::Key_Up:
             sbupClick();
-            SavedCaret = start;
+            savedCaret_ = start;
             break;
         case Qt::Key_Down:
             sbdownClick();
-            SavedCaret = start;
+            savedCaret_ = start;
             break;
         default:
             break;

@@ -21,7 +21,7 @@ void ShowSyntaxError(QWidget* parent) {
 void Tfrmnumora::sbenterClick() {
     edtcommand->setFocus();
     const char separator = LocaleDecimalSeparator();
-    const EngineSettings settings{CalculatorSettings.decimals, DegreeMode, AnswerValue, separator};
+    const EngineSettings settings{settings_.decimals, degreeMode_, answerValue_, separator};
     const Evaluation evaluation = EvaluateCommand(ToCp1252(edtcommand->text()), settings);
 
     using Outcome = Evaluation::Outcome;
@@ -36,7 +36,7 @@ void Tfrmnumora::sbenterClick() {
             ShowSyntaxError(this);
             break;
         case Outcome::Value:
-            AnswerValue = evaluation.value;
+            answerValue_ = evaluation.value;
             history_->AppendPair(evaluation.expression,
                                  "   " + FormatNumber(evaluation.value, separator));
             SaveHistory();

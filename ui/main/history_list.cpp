@@ -67,12 +67,12 @@ bool Tfrmnumora::lbdisplayKeyPress(const QKeyEvent& key) {
     if (!IsCarriageReturn(key))
         return false;
     const QString text = TrimmedSelectedText();
-    const int caret = SavedCaret;
+    const int caret = savedCaret_;
     edtcommand->setCursorPosition(caret);
     edtcommand->setText(
         InsertAtCaret(edtcommand->text(), text, caret, SelectionOf(*edtcommand).length));
     edtcommand->setCursorPosition(caret + static_cast<int>(text.size()));
-    SavedCaret = caret;
+    savedCaret_ = caret;
     return true;
 }
 

@@ -70,8 +70,8 @@ Tfrmnumora::~Tfrmnumora() {
 }
 
 void Tfrmnumora::FormCreate() {
-    SavedCaret = 0;
-    AnswerValue = 0;
+    savedCaret_ = 0;
+    answerValue_ = 0;
 
     SetCommandMenuState(InitialCommandMenuState(ClipboardHasText()));
     SetHistoryMenuState(HistoryMenuState{});
@@ -82,10 +82,9 @@ void Tfrmnumora::FormCreate() {
     ShowAnswer();
 }
 
-void Tfrmnumora::ApplySettings(const numora::CalculatorSettings& settings,
-                               const QColor& commandLineColor) {
-    CalculatorSettings = settings;
-    DegreeMode = DegreeModeFor(settings.angleUnit, DegreeMode);
+void Tfrmnumora::ApplySettings(const CalculatorSettings& settings, const QColor& commandLineColor) {
+    settings_ = settings;
+    degreeMode_ = DegreeModeFor(settings.angleUnit, degreeMode_);
 
     QFont font = edtcommand->font();
     font.setPointSize(settings.expressionFontSize);
@@ -144,7 +143,7 @@ void Tfrmnumora::SetPanelText(int panel, const QString& text) {
 
 void Tfrmnumora::ShowAnswer() {
     SetPanelText(2, QStringLiteral("ans = ") +
-                        FromCp1252(FormatNumber(AnswerValue, LocaleDecimalSeparator())));
+                        FromCp1252(FormatNumber(answerValue_, LocaleDecimalSeparator())));
 }
 
 void Tfrmnumora::ScrollHistoryToEnd() {

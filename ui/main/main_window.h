@@ -39,7 +39,7 @@ public:
     // Takes the settings into use: the angle mode, the command line's font size and colour, the
     // history's font sizes and line height, a repaint, the scroll to the end and panels 0 and 1.
     // Start-up and the re-read after the options dialog share it.
-    void ApplySettings(const numora::CalculatorSettings& settings, const QColor& commandLineColor);
+    void ApplySettings(const CalculatorSettings& settings, const QColor& commandLineColor);
 
     // The history's lines as the list shows them.
     QStringList HistoryLines() const;
@@ -61,10 +61,11 @@ public:
     QAction* Copy = nullptr;
     QAction* Add = nullptr;
 
-    long double AnswerValue = 0;
-    int SavedCaret = 0;
-    numora::CalculatorSettings CalculatorSettings;
-    bool DegreeMode = false;
+    // The last result.
+    long double AnswerValue() const { return answerValue_; }
+    // The command line's caret as last kept, where Enter in the history list inserts.
+    int SavedCaret() const { return savedCaret_; }
+    bool DegreeMode() const { return degreeMode_; }
 
 public slots:
     void sbenterClick();
@@ -114,6 +115,8 @@ private:
 
     // Command line editing.
     void InsertTokenClick(std::string_view token);
+    // The catalog's Add: text in place of the selection or at the caret.
+    void InsertCatalogText(const QString& text);
     void sbdotClick();
     void sbbackClick();
     void sbleftClick();
@@ -153,6 +156,10 @@ private:
                      void (Tfrmnumora::*refresh)());
 
     DataFiles files_;
+    long double answerValue_ = 0;
+    int savedCaret_ = 0;
+    CalculatorSettings settings_;
+    bool degreeMode_ = false;
     QPointer<Tfrmcatalog> lastCatalog_;
     QColor commandLineColor_;
     HistoryModel* history_ = nullptr;

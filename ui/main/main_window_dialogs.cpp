@@ -25,7 +25,8 @@ QPoint FrameCorner(const QWidget& window, const QMargins& margins) {
 // Each catalog window opens beside this one, a further one offset from the last, so that none
 // hides another or the calculator's buttons. The window manager frames it as this one.
 void Tfrmnumora::sbcatalogClick() {
-    auto* catalog = new Tfrmcatalog(edtcommand);
+    auto* catalog = new Tfrmcatalog(this);
+    connect(catalog, &Tfrmcatalog::AddRequested, this, &Tfrmnumora::InsertCatalogText);
     const QMargins margins = windowHandle()->frameMargins();
     const QRect frame(FrameCorner(*this, margins), size().grownBy(margins));
     const std::optional<QPoint> last =

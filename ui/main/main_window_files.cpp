@@ -34,8 +34,7 @@ void Tfrmnumora::CreateMissingSettingsFile() {
 }
 
 void Tfrmnumora::ReadSettingsFile(std::string_view angleDefault) {
-    const numora::CalculatorSettings settings =
-        ReadCalculatorSettings(files_.settings, angleDefault);
+    const CalculatorSettings settings = ReadCalculatorSettings(files_.settings, angleDefault);
     ApplySettings(settings, CommandLineColor(settings.expressionFontColor));
 }
 
@@ -91,8 +90,7 @@ void Tfrmnumora::KeepOriginalHistory() {
 
 bool Tfrmnumora::SaveHistory() {
     try {
-        SaveHistoryFile(files_.history, history_->Lines(),
-                        ItemHeightFor(CalculatorSettings.resultFontSize));
+        SaveHistoryFile(files_.history, history_->Lines(), ItemHeightFor(settings_.resultFontSize));
         return true;
     } catch (const FileError& error) {
         ShowStandardError(this, ErrorText(error));

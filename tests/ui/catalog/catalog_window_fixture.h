@@ -18,6 +18,7 @@
 
 #include "ui/catalog/catalog_window.h"
 #include "ui/common/message_box.h"
+#include "ui/common/token_insertion.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -38,32 +39,37 @@ protected:
         delete window;
     }
 
-    Tfrmcatalog& open(char separator = '.') {
+    Tfrmcatalog& Open(char separator = '.') {
         window = new Tfrmcatalog(&commandLine, separator);
+        // As the calculator takes the catalog's Add.
+        QObject::connect(window, &Tfrmcatalog::AddRequested, &commandLine,
+                         [this](const QString& text) {
+                             InsertToken(commandLine, text, static_cast<int>(text.size()));
+                         });
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return *window;
     }
 
-    template <typename Control>
-    Control& control(const char* name) {
-        auto* found = window->findChild<Control*>(name);
+    template <typename Widget>
+    Widget& Control(const char* name) {
+        auto* found = window->findChild<Widget*>(name);
         if (found == nullptr)
             throw std::runtime_error(std::string("no control ") + name);
         return *found;
     }
 
-    QString status() { return control<QLabel>("sbcinfo").text(); }
+    QString Status() { return Control<QLabel>("sbcinfo").text(); }
 
-    void showPage(int index) {
-        QTabBar* tabs = control<QTabWidget>("pcfunctions").tabBar();
+    void ShowPage(int index) {
+        QTabBar* tabs = Control<QTabWidget>("pcfunctions").tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     }
 
     // Chooses a category as the user does with the keyboard on the closed drop-down list.
-    void choose(const char* listName, int index) {
-        auto& list = control<QComboBox>(listName);
+    void Choose(const char* listName, int index) {
+        auto& list = Control<QComboBox>(listName);
         list.setFocus();
         while (list.currentIndex() < index)
             QTest::keyClick(&list, Qt::Key_Down);
@@ -71,21 +77,21 @@ protected:
             QTest::keyClick(&list, Qt::Key_Up);
     }
 
-    static QStringList rows(const QListWidget& list) {
+    static QStringList Rows(const QListWidget& list) {
         QStringList texts;
         for (int row = 0; row < list.count(); ++row)
             texts.append(list.item(row)->text());
         return texts;
     }
 
-    static int selectedRow(const QListWidget& list) {
+    static int SelectedRow(const QListWidget& list) {
         const QList<QListWidgetItem*> selected = list.selectedItems();
         return selected.isEmpty() ? -1 : list.row(selected.first());
     }
 
-    static QString clipboard() { return QGuiApplication::clipboard()->text(); }
+    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
 
-    static void press(QWidget& widget, QKeyCombination key) {
+    static void Press(QWidget& widget, QKeyCombination key) {
         QTest::keyClick(&widget, key.key(), key.keyboardModifiers());
     }
 

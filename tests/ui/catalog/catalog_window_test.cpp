@@ -8,142 +8,142 @@ namespace numora {
 namespace {
 
 TEST_F(CatalogWindowTest, OpensOnTheConversionPageAndCountsThePageShown) {
-    open();
+    Open();
     EXPECT_EQ(window->windowTitle(), "Catalog");
     EXPECT_EQ(window->size(), QSize(303, 452));
     EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
-    auto& pages = control<QTabWidget>("pcfunctions");
+    auto& pages = Control<QTabWidget>("pcfunctions");
     ASSERT_EQ(pages.count(), 3);
     EXPECT_EQ(pages.tabText(0), "Functions");
     EXPECT_EQ(pages.tabText(1), "Conversion factors");
     EXPECT_EQ(pages.tabText(2), "Constant");
     EXPECT_EQ(pages.currentIndex(), 1);
-    EXPECT_EQ(status(), "318 conversion factors.");
-    EXPECT_TRUE(control<QListWidget>("lbcfactors").hasFocus());
+    EXPECT_EQ(Status(), "318 conversion factors.");
+    EXPECT_TRUE(Control<QListWidget>("lbcfactors").hasFocus());
 
-    showPage(0);
-    EXPECT_EQ(status(), "35 functions.");
-    const auto& functions = control<QListWidget>("lbfunctions");
+    ShowPage(0);
+    EXPECT_EQ(Status(), "35 functions.");
+    const auto& functions = Control<QListWidget>("lbfunctions");
     EXPECT_TRUE(functions.hasFocus());
-    EXPECT_EQ(selectedRow(functions), 0);
-    const QStringList all = rows(functions);
+    EXPECT_EQ(SelectedRow(functions), 0);
+    const QStringList all = Rows(functions);
     EXPECT_EQ(all.size(), 35);
     EXPECT_EQ(all.mid(0, 4), QStringList({"!", "²", "abs()", "acos()"}));
     EXPECT_EQ(all.mid(16, 2), QStringList({"C", "cos()"}));
 
-    showPage(2);
-    EXPECT_EQ(status(), "28 constant.");
-    EXPECT_EQ(control<QLabel>("lblcn").text(), "Archimedes' Constant.");
-    EXPECT_EQ(rows(control<QListWidget>("lbconst")).value(5), "G = 6.674E-11 [N*m²/kg²]");
+    ShowPage(2);
+    EXPECT_EQ(Status(), "28 constant.");
+    EXPECT_EQ(Control<QLabel>("lblcn").text(), "Archimedes' Constant.");
+    EXPECT_EQ(Rows(Control<QListWidget>("lbconst")).value(5), "G = 6.674E-11 [N*m²/kg²]");
 }
 
 TEST_F(CatalogWindowTest, ACategoryRefillsTheFunctionList) {
-    open();
-    showPage(0);
-    const auto& functions = control<QListWidget>("lbfunctions");
-    choose("cbcategory", 3);
-    EXPECT_EQ(rows(functions), QStringList({"²", "abs()", "ans()", "sqrt()"}));
-    EXPECT_EQ(status(), "4 functions.");
-    EXPECT_EQ(selectedRow(functions), 0);
+    Open();
+    ShowPage(0);
+    const auto& functions = Control<QListWidget>("lbfunctions");
+    Choose("cbcategory", 3);
+    EXPECT_EQ(Rows(functions), QStringList({"²", "abs()", "ans()", "sqrt()"}));
+    EXPECT_EQ(Status(), "4 functions.");
+    EXPECT_EQ(SelectedRow(functions), 0);
     EXPECT_TRUE(functions.hasFocus());
-    choose("cbcategory", 4);
-    EXPECT_EQ(rows(functions), QStringList({"!", "C", "P", "rand()"}));
+    Choose("cbcategory", 4);
+    EXPECT_EQ(Rows(functions), QStringList({"!", "C", "P", "rand()"}));
 }
 
 TEST_F(CatalogWindowTest, SearchFiltersByCaseSensitivePrefixAndAnEmptySearchKeepsTheList) {
-    open();
-    showPage(0);
-    auto& search = control<QLineEdit>("edtsf");
-    const auto& functions = control<QListWidget>("lbfunctions");
+    Open();
+    ShowPage(0);
+    auto& search = Control<QLineEdit>("edtsf");
+    const auto& functions = Control<QListWidget>("lbfunctions");
     search.setFocus();
     QTest::keyClick(&search, Qt::Key_A);
     EXPECT_EQ(functions.count(), 14);
-    EXPECT_EQ(selectedRow(functions), -1);
-    EXPECT_EQ(status(), "35 functions.");
+    EXPECT_EQ(SelectedRow(functions), -1);
+    EXPECT_EQ(Status(), "35 functions.");
     QTest::keyClick(&search, Qt::Key_Backspace);
     EXPECT_EQ(functions.count(), 14);
     QTest::keyClicks(&search, "A");
     EXPECT_EQ(functions.count(), 0);
     search.clear();
     QTest::keyClicks(&search, "c");
-    EXPECT_EQ(rows(functions),
+    EXPECT_EQ(Rows(functions),
               QStringList({"cos()", "cosh()", "cot()", "coth()", "csc()", "csch()"}));
-    EXPECT_EQ(control<QComboBox>("cbcategory").currentText(), "All");
+    EXPECT_EQ(Control<QComboBox>("cbcategory").currentText(), "All");
 
-    choose("cbcategory", 1);
-    choose("cbcategory", 0);
+    Choose("cbcategory", 1);
+    Choose("cbcategory", 0);
     EXPECT_EQ(functions.count(), 35);
 }
 
 TEST_F(CatalogWindowTest, PhysicalConstantsShowTheDescriptionOfTheirRow) {
-    open();
-    showPage(2);
-    choose("cbconst", 2);
-    auto& constants = control<QListWidget>("lbconst");
+    Open();
+    ShowPage(2);
+    Choose("cbconst", 2);
+    auto& constants = Control<QListWidget>("lbconst");
     EXPECT_EQ(constants.count(), 24);
-    EXPECT_EQ(status(), "24 constant.");
-    EXPECT_EQ(control<QLabel>("lblcn").text(), "Speed of light in vacuum.");
+    EXPECT_EQ(Status(), "24 constant.");
+    EXPECT_EQ(Control<QLabel>("lblcn").text(), "Speed of light in vacuum.");
     QTest::keyClick(&constants, Qt::Key_Down);
     QTest::keyClick(&constants, Qt::Key_Down);
     EXPECT_EQ(constants.currentItem()->text(), "g = 9.80665 [m/s²]");
-    EXPECT_EQ(control<QLabel>("lblcn").text(), "Acceleration of gravity.");
+    EXPECT_EQ(Control<QLabel>("lblcn").text(), "Acceleration of gravity.");
 }
 
 TEST_F(CatalogWindowTest, AddInsertsAtTheCaretAndCopyFillsTheClipboard) {
-    open();
-    showPage(0);
-    auto& functions = control<QListWidget>("lbfunctions");
-    functions.setCurrentRow(static_cast<int>(rows(functions).indexOf("sin()")));
+    Open();
+    ShowPage(0);
+    auto& functions = Control<QListWidget>("lbfunctions");
+    functions.setCurrentRow(static_cast<int>(Rows(functions).indexOf("sin()")));
     commandLine.setText("2+");
-    QTest::mouseClick(&control<QPushButton>("bbadd"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("bbadd"), Qt::LeftButton);
     EXPECT_EQ(commandLine.text(), "2+sin()");
     EXPECT_EQ(commandLine.cursorPosition(), 7);
-    QTest::mouseClick(&control<QPushButton>("bbcopy"), Qt::LeftButton);
-    EXPECT_EQ(clipboard(), "sin()");
+    QTest::mouseClick(&Control<QPushButton>("bbcopy"), Qt::LeftButton);
+    EXPECT_EQ(Clipboard(), "sin()");
 
-    showPage(2);
-    control<QListWidget>("lbconst").setCurrentRow(4);
+    ShowPage(2);
+    Control<QListWidget>("lbconst").setCurrentRow(4);
     commandLine.setText("2*x");
     commandLine.setSelection(2, 1);
-    QTest::mouseClick(&control<QPushButton>("bbaddc"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("bbaddc"), Qt::LeftButton);
     EXPECT_EQ(commandLine.text(), "2*2.99792458E8");
     EXPECT_EQ(commandLine.cursorPosition(), 14);
     EXPECT_FALSE(commandLine.hasSelectedText());
-    QTest::mouseClick(&control<QPushButton>("bbcopyc"), Qt::LeftButton);
-    EXPECT_EQ(clipboard(), "2.99792458E8");
+    QTest::mouseClick(&Control<QPushButton>("bbcopyc"), Qt::LeftButton);
+    EXPECT_EQ(Clipboard(), "2.99792458E8");
 }
 
 TEST_F(CatalogWindowTest, ConstantsAreHandedOutWithTheLocalesSeparator) {
-    open(',');
-    showPage(2);
+    Open(',');
+    ShowPage(2);
     commandLine.clear();
-    QTest::mouseClick(&control<QPushButton>("bbaddc"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("bbaddc"), Qt::LeftButton);
     EXPECT_EQ(commandLine.text(), "3,1415926535898");
-    control<QListWidget>("lbconst").setCurrentRow(17);
-    QTest::mouseClick(&control<QPushButton>("bbcopyc"), Qt::LeftButton);
-    EXPECT_EQ(clipboard(), "9,274E-24");
+    Control<QListWidget>("lbconst").setCurrentRow(17);
+    QTest::mouseClick(&Control<QPushButton>("bbcopyc"), Qt::LeftButton);
+    EXPECT_EQ(Clipboard(), "9,274E-24");
 }
 
 TEST_F(CatalogWindowTest, WithoutARowAddRemovesTheSelectionAndCopyKeepsTheClipboard) {
-    open();
-    showPage(0);
-    auto& search = control<QLineEdit>("edtsf");
+    Open();
+    ShowPage(0);
+    auto& search = Control<QLineEdit>("edtsf");
     search.setFocus();
     QTest::keyClicks(&search, "x");
-    ASSERT_EQ(control<QListWidget>("lbfunctions").count(), 0);
-    QTest::mouseClick(&control<QPushButton>("bbcopy"), Qt::LeftButton);
-    EXPECT_EQ(clipboard(), "before");
+    ASSERT_EQ(Control<QListWidget>("lbfunctions").count(), 0);
+    QTest::mouseClick(&Control<QPushButton>("bbcopy"), Qt::LeftButton);
+    EXPECT_EQ(Clipboard(), "before");
     commandLine.setText("1+2");
     commandLine.setSelection(1, 1);
-    QTest::mouseClick(&control<QPushButton>("bbadd"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("bbadd"), Qt::LeftButton);
     EXPECT_EQ(commandLine.text(), "12");
     EXPECT_EQ(commandLine.cursorPosition(), 1);
 }
 
 TEST_F(CatalogWindowTest, WindowsAreIndependentAndFreedWhenTheyClose) {
-    open();
+    Open();
     QPointer<Tfrmcatalog> first = window;
-    open();
+    Open();
     QPointer<Tfrmcatalog> second = window;
     second->findChild<QListWidget*>("lbcfactors")->setCurrentRow(5);
 
@@ -152,7 +152,7 @@ TEST_F(CatalogWindowTest, WindowsAreIndependentAndFreedWhenTheyClose) {
     EXPECT_TRUE(first.isNull());
     ASSERT_FALSE(second.isNull());
     EXPECT_TRUE(second->isVisible());
-    EXPECT_EQ(selectedRow(*second->findChild<QListWidget*>("lbcfactors")), 5);
+    EXPECT_EQ(SelectedRow(*second->findChild<QListWidget*>("lbcfactors")), 5);
 
     second->close();  // the title bar's close button
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -160,9 +160,9 @@ TEST_F(CatalogWindowTest, WindowsAreIndependentAndFreedWhenTheyClose) {
 }
 
 TEST_F(CatalogWindowTest, EscClosesTheWindowThatHasTheFocus) {
-    open();
+    Open();
     QPointer<Tfrmcatalog> first = window;
-    open();
+    Open();
     QPointer<Tfrmcatalog> second = window;
     for (const char* focused : {"lbcfactors", "edtce", "cbcategorycf"}) {
         SCOPED_TRACE(focused);
@@ -172,66 +172,64 @@ TEST_F(CatalogWindowTest, EscClosesTheWindowThatHasTheFocus) {
         QTest::keyClick(&control, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(second.isNull());
-        window = second = new Tfrmcatalog(&commandLine, '.');
-        second->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+        second = &Open();
     }
     EXPECT_FALSE(first.isNull());
     delete first;
 }
 
 TEST_F(CatalogWindowTest, ShortcutsActOnlyWhileTheirItemWouldBeEnabled) {
-    open();
-    showPage(0);
-    auto& search = control<QLineEdit>("edtsf");
+    Open();
+    ShowPage(0);
+    auto& search = Control<QLineEdit>("edtsf");
     search.setFocus();
     QTest::keyClicks(&search, "si");
-    press(search, Qt::CTRL | Qt::Key_Insert);  // Delete, with nothing selected
+    Press(search, Qt::CTRL | Qt::Key_Insert);  // Delete, with nothing selected
     EXPECT_EQ(search.text(), "si");
-    press(search, Qt::CTRL | Qt::Key_A);
-    press(search, Qt::CTRL | Qt::Key_Insert);
+    Press(search, Qt::CTRL | Qt::Key_A);
+    Press(search, Qt::CTRL | Qt::Key_Insert);
     EXPECT_EQ(search.text(), "");
-    EXPECT_EQ(clipboard(), "before");
+    EXPECT_EQ(Clipboard(), "before");
 
-    auto& functions = control<QListWidget>("lbfunctions");
+    auto& functions = Control<QListWidget>("lbfunctions");
     functions.setFocus();
-    ASSERT_EQ(selectedRow(functions), -1);
-    press(functions, Qt::CTRL | Qt::Key_C);
-    EXPECT_EQ(clipboard(), "before");
+    ASSERT_EQ(SelectedRow(functions), -1);
+    Press(functions, Qt::CTRL | Qt::Key_C);
+    EXPECT_EQ(Clipboard(), "before");
     QTest::keyClick(&functions, Qt::Key_Down);
-    press(functions, Qt::CTRL | Qt::Key_C);
-    EXPECT_EQ(clipboard(), functions.currentItem()->text());
+    Press(functions, Qt::CTRL | Qt::Key_C);
+    EXPECT_EQ(Clipboard(), functions.currentItem()->text());
 
-    showPage(2);
-    auto& category = control<QComboBox>("cbconst");
+    ShowPage(2);
+    auto& category = Control<QComboBox>("cbconst");
     category.setFocus();
-    press(category, Qt::CTRL | Qt::Key_C);  // the page control's menu, without the list's focus
-    EXPECT_EQ(clipboard(), functions.currentItem()->text());
-    auto& constants = control<QListWidget>("lbconst");
+    Press(category, Qt::CTRL | Qt::Key_C);  // the page control's menu, without the list's focus
+    EXPECT_EQ(Clipboard(), functions.currentItem()->text());
+    auto& constants = Control<QListWidget>("lbconst");
     constants.setFocus();
     commandLine.clear();
-    press(constants, Qt::CTRL | Qt::Key_A);
+    Press(constants, Qt::CTRL | Qt::Key_A);
     EXPECT_EQ(commandLine.text(), "3.1415926535898");
 }
 
 TEST_F(CatalogWindowTest, ARightClickOpensTheNearestMenuWithItsItemsSet) {
-    open();
-    showPage(2);
-    auto& constants = control<QListWidget>("lbconst");
+    Open();
+    ShowPage(2);
+    auto& constants = Control<QListWidget>("lbconst");
     constants.setFocus();
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
     QApplication::sendEvent(constants.viewport(), &click);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->parentWidget(), &control<QTabWidget>("pcfunctions"));
+    EXPECT_EQ(menu->parentWidget(), &Control<QTabWidget>("pcfunctions"));
     ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions()[0]->text(), "Add");
     EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     EXPECT_TRUE(menu->actions()[0]->isEnabled());
     menu->close();
 
-    showPage(0);
-    auto& search = control<QLineEdit>("edtsf");
+    ShowPage(0);
+    auto& search = Control<QLineEdit>("edtsf");
     search.setFocus();
     QTest::keyClicks(&search, "s");
     QApplication::sendEvent(&search, &click);
@@ -248,7 +246,7 @@ TEST_F(CatalogWindowTest, ARightClickOpensTheNearestMenuWithItsItemsSet) {
 }
 
 TEST_F(CatalogWindowTest, ShiftF10AndTheMenuKeyOpenTheFocusedListsMenu) {
-    open();
+    Open();
     struct Case {
         int page;
         const char* list;
@@ -259,10 +257,10 @@ TEST_F(CatalogWindowTest, ShiftF10AndTheMenuKeyOpenTheFocusedListsMenu) {
                              Case{1, "lbcfactors", QKeyCombination(Qt::Key_Menu), "lbcfactors"},
                              Case{2, "lbconst", Qt::SHIFT | Qt::Key_F10, "pcfunctions"}}) {
         SCOPED_TRACE(test.list);
-        showPage(test.page);
-        auto& list = control<QListWidget>(test.list);
+        ShowPage(test.page);
+        auto& list = Control<QListWidget>(test.list);
         list.setFocus();
-        press(list, test.key);
+        Press(list, test.key);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->parentWidget()->objectName(), test.menuParent);

@@ -8,18 +8,18 @@ namespace {
 
 class ConverterPageTest : public CatalogWindowTest {
 protected:
-    void openOnRow(int row, char separator = '.') {
-        open(separator);
-        control<QListWidget>("lbcfactors").setCurrentRow(row);
+    void OpenOnRow(int row, char separator = '.') {
+        Open(separator);
+        Control<QListWidget>("lbcfactors").setCurrentRow(row);
     }
 
-    QLineEdit& upper() { return control<QLineEdit>("edtce"); }
-    QLineEdit& lower() { return control<QLineEdit>("edtcs"); }
-    QString units() {
-        return control<QLabel>("lblue").text() + " " + control<QLabel>("lblus").text();
+    QLineEdit& Upper() { return Control<QLineEdit>("edtce"); }
+    QLineEdit& Lower() { return Control<QLineEdit>("edtcs"); }
+    QString Units() {
+        return Control<QLabel>("lblue").text() + " " + Control<QLabel>("lblus").text();
     }
 
-    void type(QLineEdit& field, const QString& text) {
+    void Type(QLineEdit& field, const QString& text) {
         field.setFocus();
         QTest::keyClicks(&field, text);
     }
@@ -31,24 +31,24 @@ constexpr int kFootToInch = 17;
 constexpr int kYardToFoot = 28;
 
 TEST_F(ConverterPageTest, EveryKeystrokeInTheUpperFieldConverts) {
-    open();
-    EXPECT_EQ(units(), " ");
-    type(upper(), "2");
-    EXPECT_EQ(lower().text(), "200");
-    type(upper(), "5");
-    EXPECT_EQ(lower().text(), "2500");
-    EXPECT_EQ(units(), "[m] [cm]");
+    Open();
+    EXPECT_EQ(Units(), " ");
+    Type(Upper(), "2");
+    EXPECT_EQ(Lower().text(), "200");
+    Type(Upper(), "5");
+    EXPECT_EQ(Lower().text(), "2500");
+    EXPECT_EQ(Units(), "[m] [cm]");
 
-    QTest::keyClick(&upper(), Qt::Key_Backspace);
-    QTest::keyClick(&upper(), Qt::Key_Backspace);
-    EXPECT_EQ(upper().text(), "");
-    EXPECT_EQ(lower().text(), "200");  // the last result stays
+    QTest::keyClick(&Upper(), Qt::Key_Backspace);
+    QTest::keyClick(&Upper(), Qt::Key_Backspace);
+    EXPECT_EQ(Upper().text(), "");
+    EXPECT_EQ(Lower().text(), "200");  // the last result stays
     EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(ConverterPageTest, AnUnfinishedNumberLeavesTheLowerFieldEmptyWithoutABox) {
-    open();
-    type(upper(), "3");
+    Open();
+    Type(Upper(), "3");
     struct Typed {
         const char* text;
         const char* lower;
@@ -56,186 +56,186 @@ TEST_F(ConverterPageTest, AnUnfinishedNumberLeavesTheLowerFieldEmptyWithoutABox)
     for (const Typed& typed : {Typed{"-", ""}, Typed{"-5", "-500"}, Typed{"1e-5", "0.001"},
                                Typed{"1e-5x", ""}, Typed{"x", ""}, Typed{"1E4931", ""}}) {
         SCOPED_TRACE(typed.text);
-        upper().clear();
-        type(upper(), typed.text);
-        EXPECT_EQ(lower().text(), typed.lower);
-        EXPECT_TRUE(upper().hasFocus());
+        Upper().clear();
+        Type(Upper(), typed.text);
+        EXPECT_EQ(Lower().text(), typed.lower);
+        EXPECT_TRUE(Upper().hasFocus());
     }
     EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(ConverterPageTest, EnterOrConvertShowsWhyTheNumberCannotBeConverted) {
-    open();
-    type(upper(), "-");
-    QTest::keyClick(&upper(), Qt::Key_Return);
+    Open();
+    Type(Upper(), "-");
+    QTest::keyClick(&Upper(), Qt::Key_Return);
     EXPECT_EQ(messages, QStringList({"'-' is not a valid floating point value."}));
-    QTest::mouseClick(&control<QPushButton>("sbconvert"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("sbconvert"), Qt::LeftButton);
     EXPECT_EQ(messages.size(), 2);
-    EXPECT_EQ(lower().text(), "");
-    type(upper(), "5");
-    EXPECT_EQ(lower().text(), "-500");
+    EXPECT_EQ(Lower().text(), "");
+    Type(Upper(), "5");
+    EXPECT_EQ(Lower().text(), "-500");
 }
 
 TEST_F(ConverterPageTest, BlanksAreTrimmedAtOnce) {
-    open();
-    type(upper(), "-5 ");
-    EXPECT_EQ(upper().text(), "-5");
-    upper().setCursorPosition(0);
-    QTest::keyClick(&upper(), Qt::Key_Space);
-    EXPECT_EQ(upper().text(), "-5");
+    Open();
+    Type(Upper(), "-5 ");
+    EXPECT_EQ(Upper().text(), "-5");
+    Upper().setCursorPosition(0);
+    QTest::keyClick(&Upper(), Qt::Key_Space);
+    EXPECT_EQ(Upper().text(), "-5");
 }
 
 TEST_F(ConverterPageTest, EnterInTheLowerFieldConvertsBackAndKeepsTheTypedTextSelected) {
-    openOnRow(kInchToCentimetre);
-    type(lower(), "5.08");
-    EXPECT_EQ(upper().text(), "");  // typing there converts nothing
-    QTest::keyClick(&lower(), Qt::Key_Return);
-    EXPECT_EQ(upper().text(), "2");
-    EXPECT_EQ(lower().text(), "5.08");
-    EXPECT_EQ(lower().selectedText(), "5.08");
-    EXPECT_EQ(units(), "[in] [cm]");
+    OpenOnRow(kInchToCentimetre);
+    Type(Lower(), "5.08");
+    EXPECT_EQ(Upper().text(), "");  // typing there converts nothing
+    QTest::keyClick(&Lower(), Qt::Key_Return);
+    EXPECT_EQ(Upper().text(), "2");
+    EXPECT_EQ(Lower().text(), "5.08");
+    EXPECT_EQ(Lower().selectedText(), "5.08");
+    EXPECT_EQ(Units(), "[in] [cm]");
 
-    control<QListWidget>("lbcfactors").setCurrentRow(kFootToInch);
-    lower().setText(" 24 ");
-    lower().setFocus();
-    QTest::keyClick(&lower(), Qt::Key_Enter);
-    EXPECT_EQ(upper().text(), "2");
-    EXPECT_EQ(lower().text(), " 24 ");
-    EXPECT_EQ(lower().selectedText(), " 24 ");
+    Control<QListWidget>("lbcfactors").setCurrentRow(kFootToInch);
+    Lower().setText(" 24 ");
+    Lower().setFocus();
+    QTest::keyClick(&Lower(), Qt::Key_Enter);
+    EXPECT_EQ(Upper().text(), "2");
+    EXPECT_EQ(Lower().text(), " 24 ");
+    EXPECT_EQ(Lower().selectedText(), " 24 ");
 }
 
 TEST_F(ConverterPageTest, AnErrorOnEnterLeavesTheLowerFieldTrimmed) {
-    open();
-    type(upper(), "3");
-    lower().setText(" y ");
-    lower().setFocus();
-    QTest::keyClick(&lower(), Qt::Key_Return);
+    Open();
+    Type(Upper(), "3");
+    Lower().setText(" y ");
+    Lower().setFocus();
+    QTest::keyClick(&Lower(), Qt::Key_Return);
     EXPECT_EQ(messages, QStringList({"'y' is not a valid floating point value."}));
-    EXPECT_EQ(upper().text(), "");
-    EXPECT_EQ(lower().text(), "y");
+    EXPECT_EQ(Upper().text(), "");
+    EXPECT_EQ(Lower().text(), "y");
 }
 
 TEST_F(ConverterPageTest, ConvertWithTheFocusInAnEmptyLowerFieldConvertsForward) {
-    open();
-    type(upper(), "3");
-    lower().clear();
-    lower().setFocus();
-    QTest::mouseClick(&control<QPushButton>("sbconvert"), Qt::LeftButton);
-    EXPECT_TRUE(lower().hasFocus());
-    EXPECT_EQ(lower().text(), "300");
+    Open();
+    Type(Upper(), "3");
+    Lower().clear();
+    Lower().setFocus();
+    QTest::mouseClick(&Control<QPushButton>("sbconvert"), Qt::LeftButton);
+    EXPECT_TRUE(Lower().hasFocus());
+    EXPECT_EQ(Lower().text(), "300");
 }
 
 TEST_F(ConverterPageTest, UpAndDownStepThroughTheListAndConvert) {
-    open();
-    auto& list = control<QListWidget>("lbcfactors");
-    type(upper(), "2");
-    QTest::keyClick(&upper(), Qt::Key_Down);
-    EXPECT_EQ(selectedRow(list), 1);
-    EXPECT_EQ(lower().text(), "78.73992");
-    EXPECT_EQ(upper().selectedText(), "2");
-    EXPECT_TRUE(upper().hasFocus());
-    lower().setText("300");
-    lower().setFocus();
-    QTest::keyClick(&lower(), Qt::Key_Up);  // the lower value stays, the upper one follows
-    EXPECT_EQ(selectedRow(list), 0);
-    EXPECT_EQ(upper().text(), "3");
-    EXPECT_EQ(lower().text(), "300");
-    EXPECT_EQ(lower().selectedText(), "300");
-    QTest::keyClick(&lower(), Qt::Key_Up);
-    EXPECT_EQ(selectedRow(list), 0);
+    Open();
+    auto& list = Control<QListWidget>("lbcfactors");
+    Type(Upper(), "2");
+    QTest::keyClick(&Upper(), Qt::Key_Down);
+    EXPECT_EQ(SelectedRow(list), 1);
+    EXPECT_EQ(Lower().text(), "78.73992");
+    EXPECT_EQ(Upper().selectedText(), "2");
+    EXPECT_TRUE(Upper().hasFocus());
+    Lower().setText("300");
+    Lower().setFocus();
+    QTest::keyClick(&Lower(), Qt::Key_Up);  // the lower value stays, the upper one follows
+    EXPECT_EQ(SelectedRow(list), 0);
+    EXPECT_EQ(Upper().text(), "3");
+    EXPECT_EQ(Lower().text(), "300");
+    EXPECT_EQ(Lower().selectedText(), "300");
+    QTest::keyClick(&Lower(), Qt::Key_Up);
+    EXPECT_EQ(SelectedRow(list), 0);
 
-    choose("cbcategorycf", 12);  // Time
-    upper().clear();
-    type(upper(), "1");
+    Choose("cbcategorycf", 12);  // Time
+    Upper().clear();
+    Type(Upper(), "1");
     for (int step = 0; step < 12; ++step)
-        QTest::keyClick(&upper(), Qt::Key_Down);
-    EXPECT_EQ(selectedRow(list), 9);
-    EXPECT_EQ(lower().text(), "365.24");
+        QTest::keyClick(&Upper(), Qt::Key_Down);
+    EXPECT_EQ(SelectedRow(list), 9);
+    EXPECT_EQ(Lower().text(), "365.24");
 }
 
 TEST_F(ConverterPageTest, ARowChosenInTheListShowsItsUnitsAndConvertsTheUpperValue) {
-    open();
-    auto& list = control<QListWidget>("lbcfactors");
+    Open();
+    auto& list = Control<QListWidget>("lbcfactors");
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(units(), "[m] [in]");
+    EXPECT_EQ(Units(), "[m] [in]");
     EXPECT_TRUE(list.hasFocus());  // an empty upper field converts nothing
 
-    type(upper(), "1");
+    Type(Upper(), "1");
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(units(), "[m] [ft]");
-    EXPECT_EQ(lower().text(), "3.28083");
-    EXPECT_TRUE(upper().hasFocus());
+    EXPECT_EQ(Units(), "[m] [ft]");
+    EXPECT_EQ(Lower().text(), "3.28083");
+    EXPECT_TRUE(Upper().hasFocus());
 }
 
 TEST_F(ConverterPageTest, ACategoryRefillsTheListAndLeavesTheFields) {
-    open();
-    type(upper(), "2");
-    choose("cbcategorycf", 12);
-    auto& list = control<QListWidget>("lbcfactors");
+    Open();
+    Type(Upper(), "2");
+    Choose("cbcategorycf", 12);
+    auto& list = Control<QListWidget>("lbcfactors");
     EXPECT_EQ(list.count(), 10);
-    EXPECT_EQ(selectedRow(list), 0);
+    EXPECT_EQ(SelectedRow(list), 0);
     EXPECT_EQ(list.item(0)->text(), "1 [min] = 60 [s]");
     EXPECT_TRUE(list.hasFocus());
-    EXPECT_EQ(status(), "10 Conversion factors.");
-    EXPECT_EQ(upper().text(), "2");
-    EXPECT_EQ(lower().text(), "200");
-    EXPECT_EQ(units(), "[m] [cm]");
+    EXPECT_EQ(Status(), "10 Conversion factors.");
+    EXPECT_EQ(Upper().text(), "2");
+    EXPECT_EQ(Lower().text(), "200");
+    EXPECT_EQ(Units(), "[m] [cm]");
 }
 
 TEST_F(ConverterPageTest, AddAndCopyHandOutTheRowsFactor) {
-    openOnRow(kYardToFoot);
-    type(upper(), "2");
+    OpenOnRow(kYardToFoot);
+    Type(Upper(), "2");
     commandLine.setText("1+");
-    QTest::mouseClick(&control<QPushButton>("bbaddf"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("bbaddf"), Qt::LeftButton);
     EXPECT_EQ(commandLine.text(), "1+3");
     EXPECT_EQ(commandLine.cursorPosition(), 3);
 
-    auto& list = control<QListWidget>("lbcfactors");
+    auto& list = Control<QListWidget>("lbcfactors");
     list.setCurrentRow(kInchToCentimetre);
-    QTest::mouseClick(&control<QPushButton>("bbcopyf"), Qt::LeftButton);
-    EXPECT_EQ(clipboard(), "2.54");
+    QTest::mouseClick(&Control<QPushButton>("bbcopyf"), Qt::LeftButton);
+    EXPECT_EQ(Clipboard(), "2.54");
     list.setFocus();
     commandLine.clear();
-    press(list, Qt::CTRL | Qt::Key_A);
+    Press(list, Qt::CTRL | Qt::Key_A);
     EXPECT_EQ(commandLine.text(), "2.54");
 }
 
 TEST_F(ConverterPageTest, ACommaLocaleConvertsRowsWithDecimalFactors) {
-    openOnRow(kInchToCentimetre, ',');
-    type(upper(), "2,5");
-    EXPECT_EQ(lower().text(), "6,35");
+    OpenOnRow(kInchToCentimetre, ',');
+    Type(Upper(), "2,5");
+    EXPECT_EQ(Lower().text(), "6,35");
     EXPECT_TRUE(messages.isEmpty());
-    QTest::mouseClick(&control<QPushButton>("bbcopyf"), Qt::LeftButton);
-    EXPECT_EQ(clipboard(), "2,54");
-    type(lower(), "0");
-    QTest::keyClick(&lower(), Qt::Key_Return);
-    EXPECT_EQ(upper().text(), "2,5");
+    QTest::mouseClick(&Control<QPushButton>("bbcopyf"), Qt::LeftButton);
+    EXPECT_EQ(Clipboard(), "2,54");
+    Type(Lower(), "0");
+    QTest::keyClick(&Lower(), Qt::Key_Return);
+    EXPECT_EQ(Upper().text(), "2,5");
 }
 
 TEST_F(ConverterPageTest, AnOverflowReachesTheErrorBoxOnEnter) {
-    open();
-    type(upper(), "1E4931");
-    QTest::keyClick(&upper(), Qt::Key_Return);
+    Open();
+    Type(Upper(), "1E4931");
+    QTest::keyClick(&Upper(), Qt::Key_Return);
     EXPECT_EQ(messages, QStringList({"Floating point overflow."}));
-    EXPECT_EQ(lower().text(), "");
+    EXPECT_EQ(Lower().text(), "");
 }
 
 TEST_F(ConverterPageTest, TheFieldMenusKeysActOnTheirOwnField) {
-    open();
-    type(upper(), "12");
-    upper().setSelection(0, 1);
-    press(upper(), Qt::CTRL | Qt::Key_Insert);  // not the upper field's Delete: copies
-    EXPECT_EQ(upper().text(), "12");
-    press(upper(), Qt::CTRL | Qt::Key_Delete);
-    EXPECT_EQ(upper().text(), "2");
-    EXPECT_EQ(lower().text(), "200");
+    Open();
+    Type(Upper(), "12");
+    Upper().setSelection(0, 1);
+    Press(Upper(), Qt::CTRL | Qt::Key_Insert);  // not the upper field's Delete: copies
+    EXPECT_EQ(Upper().text(), "12");
+    Press(Upper(), Qt::CTRL | Qt::Key_Delete);
+    EXPECT_EQ(Upper().text(), "2");
+    EXPECT_EQ(Lower().text(), "200");
 
-    lower().setFocus();
-    press(lower(), Qt::CTRL | Qt::Key_A);
-    press(lower(), Qt::CTRL | Qt::Key_Insert);
-    EXPECT_EQ(lower().text(), "");
+    Lower().setFocus();
+    Press(Lower(), Qt::CTRL | Qt::Key_A);
+    Press(Lower(), Qt::CTRL | Qt::Key_Insert);
+    EXPECT_EQ(Lower().text(), "");
 }
 
 }  // namespace

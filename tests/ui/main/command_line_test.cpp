@@ -228,14 +228,14 @@ TEST_F(CommandLineTest, ShortcutsOfDisabledItemsAreUsedUp) {
 
 TEST_F(CommandLineTest, ChangesAndArrowKeysRememberTheCaret) {
     QTest::keyClicks(&Line(), "123");
-    EXPECT_EQ(window->SavedCaret, 3);
+    EXPECT_EQ(window->SavedCaret(), 3);
     QTest::keyClick(&Line(), Qt::Key_Left);
-    EXPECT_EQ(window->SavedCaret, 3);
+    EXPECT_EQ(window->SavedCaret(), 3);
     EXPECT_EQ(Line().cursorPosition(), 2);
     QTest::keyClick(&Line(), Qt::Key_Left);
-    EXPECT_EQ(window->SavedCaret, 2);
+    EXPECT_EQ(window->SavedCaret(), 2);
     QTest::keyClick(&Line(), Qt::Key_Home);
-    EXPECT_EQ(window->SavedCaret, 2);
+    EXPECT_EQ(window->SavedCaret(), 2);
 }
 
 TEST_F(CommandLineTest, ChangesScrollTheHistoryToItsEndAndFocusTheLine) {

@@ -43,7 +43,7 @@ TEST_F(DarkPaletteTest, BlackStandsForTheTextColourOfDarkPalettesOnlyAndOtherCol
     window->ApplySettings(settings, QColor(Qt::black));
     EXPECT_EQ(LineTextColor(), QColor(Qt::white));
 
-    Tfrmcatalog catalog(&Line());
+    Tfrmcatalog catalog(window.get());
     auto& result = *catalog.findChild<QLineEdit*>("edtcs");
     QApplication::setPalette(Light());
     QCoreApplication::processEvents();  // the windows take the new palette from posted events

@@ -12,7 +12,7 @@ TEST_F(EnterCommandTest, EvaluationAppendsThePairSetsTheAnswerAndSelectsTheLine)
     QTest::keyClicks(&Line(), "2sin(30)+1");
     QTest::keyClick(&Line(), Qt::Key_Return);
     EXPECT_EQ(window->HistoryLines(), QStringList({"2sin(30)+1", "   2"}));
-    EXPECT_EQ(window->AnswerValue, 2.0L);
+    EXPECT_EQ(window->AnswerValue(), 2.0L);
     EXPECT_EQ(window->PanelText(2), "ans = 2");
     EXPECT_EQ(Line().selectedText(), "2sin(30)+1");
     EXPECT_EQ(Focused(), &Line());
@@ -63,7 +63,7 @@ TEST_F(EnterCommandTest, AConversionErrorShowsTheSyntaxErrorAndKeepsTheAnswer) {
     Press("sbenter");
     EXPECT_EQ(messages, std::vector{kSyntaxError});
     EXPECT_EQ(window->HistoryLines().size(), 2);
-    EXPECT_EQ(window->AnswerValue, 5.0L);
+    EXPECT_EQ(window->AnswerValue(), 5.0L);
     EXPECT_EQ(window->PanelText(2), "ans = 5");
     EXPECT_EQ(Line().text(), "1..2");
 }
@@ -76,7 +76,7 @@ TEST_F(EnterCommandTest, AnArithmeticFaultReachesTheStandardErrorBoxAndChangesNo
     EXPECT_EQ(messages, std::vector<ShownMessage>(
                             {{MessageKind::Error, "Floating point division by zero."}}));
     EXPECT_EQ(window->HistoryLines(), QStringList({"3", "   3"}));
-    EXPECT_EQ(window->AnswerValue, 3.0L);
+    EXPECT_EQ(window->AnswerValue(), 3.0L);
     EXPECT_EQ(window->PanelText(2), "ans = 3");
     EXPECT_EQ(Line().text(), "1/0");
     EXPECT_EQ(Focused(), &Line());

@@ -220,7 +220,7 @@ TEST_F(FileStressTest, SettingsOfTenMegabytesOfJunkStartWithTheValuesFoundInThem
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(window->PanelText(0), "Angle: Radian");
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 12");
-    EXPECT_FALSE(window->DegreeMode);
+    EXPECT_FALSE(window->DegreeMode());
 
     // Texts of megabytes are cut where the panel and the message show them.
     const std::string longText(10 << 20, 'x');

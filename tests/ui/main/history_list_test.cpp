@@ -154,7 +154,7 @@ TEST_F(HistoryListTest, EnterInTheListInsertsAtTheRememberedCaret) {
     QTest::keyClick(&List(), Qt::Key_Return);
     EXPECT_EQ(Line().text(), "12534");
     EXPECT_EQ(Line().cursorPosition(), 3);
-    EXPECT_EQ(window->SavedCaret, 2);
+    EXPECT_EQ(window->SavedCaret(), 2);
     EXPECT_EQ(Focused(), &Line());
 }
 

@@ -25,7 +25,7 @@ TEST_F(StartupTest, AFirstStartWritesTheDefaultsAndShowsThem) {
     EXPECT_EQ(window->PanelText(0), "Angle: Degree");
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
     EXPECT_EQ(window->PanelText(2), "ans = 0");
-    EXPECT_TRUE(window->DegreeMode);
+    EXPECT_TRUE(window->DegreeMode());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -42,7 +42,7 @@ TEST_F(StartupTest, TheAngleTextDecidesTheUnitAndIsShownAsItStands) {
     };
     for (const auto& c : cases) {
         StartWith(c.file);
-        EXPECT_EQ(window->DegreeMode, c.degrees) << c.file;
+        EXPECT_EQ(window->DegreeMode(), c.degrees) << c.file;
         EXPECT_EQ(window->PanelText(0), c.panel) << c.file;
     }
 }
@@ -84,7 +84,7 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeCreatedLeavesTheDefaultsInUse) {
     EXPECT_EQ(messages[0].text,
               QString::fromStdString("Unable to write to " + files.settings + "."));
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
-    EXPECT_TRUE(window->DegreeMode);
+    EXPECT_TRUE(window->DegreeMode());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The windows the calculator opens: the options dialog with the re-read after it, the about box
 // and the catalog.
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -46,7 +48,7 @@ TEST_F(WindowOpenersTest, OkOnRadianTakesEffectAtOnce) {
         dialog.findChild<QComboBox*>(QStringLiteral("cbefs"))->setCurrentIndex(6);  // 14
         Click(dialog, "bbOk");
     });
-    EXPECT_FALSE(window->DegreeMode);
+    EXPECT_FALSE(window->DegreeMode());
     EXPECT_EQ(window->PanelText(0), "Angle: Radian");
     EXPECT_EQ(Line().font().pointSize(), 14);
     SetLine("sin(pi/2)", 0);
@@ -60,7 +62,7 @@ TEST_F(WindowOpenersTest, CancelReadsTheFileAsItStands) {
     WriteSettings("[Options]\nDecimals=40\n[Result Font]\nSize=9\n");
     PressWithDialog("sbconfig", [](QWidget& dialog) { Click(dialog, "bbCancel"); });
     EXPECT_EQ(window->PanelText(0), "Angle: Deg");  // a missing angle reads "Deg" here
-    EXPECT_TRUE(window->DegreeMode);                // which leaves the mode as it was
+    EXPECT_TRUE(window->DegreeMode());              // which leaves the mode as it was
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 40");
     EXPECT_EQ(ReadIniFile(FilePath("numora.ini")),
               "[Options]\nDecimals=40\n[Result Font]\nSize=9\n");
@@ -93,6 +95,23 @@ TEST_F(WindowOpenersTest, EachCatalogPressOpensAnotherWindowBesideTheCalculator)
     EXPECT_EQ(catalogs[1]->pos(), catalogs[0]->pos() + QPoint(32, 32));
     for (Tfrmcatalog* catalog : catalogs)
         catalog->close();
+}
+
+TEST_F(WindowOpenersTest, TheCatalogsAddFillsTheCommandLineAndBringsTheCalculatorBack) {
+    SetLine("2*x", 2, 1);
+    Press("sbcatalog");
+    auto* catalog = window->findChild<Tfrmcatalog*>();
+    ASSERT_NE(catalog, nullptr);
+    catalog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(catalog));
+    catalog->findChild<QTabWidget*>("pcfunctions")->setCurrentIndex(2);
+    catalog->findChild<QListWidget*>("lbconst")->setCurrentRow(4);
+    QTest::mouseClick(catalog->findChild<QPushButton*>("bbaddc"), Qt::LeftButton);
+    EXPECT_EQ(Line().text(), "2*2.99792458E8");
+    EXPECT_EQ(Line().cursorPosition(), 14);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(Focused(), &Line());
+    catalog->close();
 }
 
 }  // namespace
