@@ -1,6 +1,7 @@
 // numora-eval run as a program: arguments and standard input in, lines and exit status out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -15,7 +16,9 @@ struct ProgramRun {
 
 // Runs numora-eval with the shell-quoted arguments, feeding `input` to its standard input.
 ProgramRun RunEval(const std::string& arguments, const std::string& input = "") {
-    const std::string inputPath = ::testing::TempDir() + "numora_eval_input.txt";
+    // One file a process, so that test runs side by side don't feed each other's input.
+    const std::string inputPath =
+        ::testing::TempDir() + "numora_eval_input_" + std::to_string(getpid()) + ".txt";
     std::ofstream(inputPath, std::ios::binary) << input;
     const std::string command =
         std::string(NUMORA_EVAL_PATH) + " " + arguments + " < " + inputPath + " 2>/dev/null";
@@ -27,6 +30,7 @@ ProgramRun RunEval(const std::string& arguments, const std::string& input = "") 
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         run.output.append(buffer, n);
     const int status = pclose(pipe);
+    std::remove(inputPath.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }

@@ -101,8 +101,8 @@ Tfrmabout::Tfrmabout(QWidget* parent) : QDialog(parent) {
         widget->setObjectName(QLatin1String(name));
 
     connect(bbOk, &QPushButton::clicked, this, &Tfrmabout::bbOkClick);
-    connect(Label1, &LinkLabel::clicked, this, &Tfrmabout::Label1Click);
-    connect(Label3, &LinkLabel::clicked, this, &Tfrmabout::Label3Click);
+    connect(Label1, &LinkLabel::Clicked, this, &Tfrmabout::Label1Click);
+    connect(Label3, &LinkLabel::Clicked, this, &Tfrmabout::Label3Click);
 }
 
 void Tfrmabout::bbOkClick() {

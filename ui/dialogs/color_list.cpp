@@ -52,7 +52,7 @@ ColorComboBox::ColorComboBox(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new ColorEntryDelegate(this));
 }
 
-void ColorComboBox::addColor(const QString& name, const QColor& color) {
+void ColorComboBox::AddColor(const QString& name, const QColor& color) {
     addItem(name);
     setItemData(count() - 1, color, Qt::DecorationRole);
 }

@@ -19,7 +19,7 @@ public:
     explicit ColorComboBox(QWidget* parent);
 
     // Adds an entry showing name with a swatch of color.
-    void addColor(const QString& name, const QColor& color);
+    void AddColor(const QString& name, const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

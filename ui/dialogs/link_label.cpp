@@ -34,7 +34,7 @@ void LinkLabel::changeEvent(QEvent* event) {
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked();
+        emit Clicked();
     }
     QLabel::mouseReleaseEvent(event);
 }

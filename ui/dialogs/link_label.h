@@ -11,7 +11,7 @@ public:
     LinkLabel(const QString& text, const QString& hint, QWidget* parent);
 
 signals:
-    void clicked();
+    void Clicked();
 
 protected:
     void changeEvent(QEvent* event) override;

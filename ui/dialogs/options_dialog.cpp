@@ -144,7 +144,7 @@ void Tfrmoptions::FormCreate() {
     SelectNumber(cbrfs, settings.resultFontSize, 9);
     for (const PaletteColor& entry : kColorPalette) {
         const Rgb rgb = RgbOf(entry.value);
-        cbefc->addColor(QString::fromLatin1(entry.name), QColor(rgb.red, rgb.green, rgb.blue));
+        cbefc->AddColor(QString::fromLatin1(entry.name), QColor(rgb.red, rgb.green, rgb.blue));
     }
     cbefc->setCurrentIndex(PaletteIndexOf(settings.expressionFontColor));
 }
