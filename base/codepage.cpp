@@ -89,12 +89,22 @@ char Cp1252ToLower(char byte) {
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
+    bool lost = false;
+    return Utf8ToCp1252(utf8, lost);
+}
+
+std::string Utf8ToCp1252(std::string_view utf8, bool& lost) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t pos = 0; pos < utf8.size();) {
         const char32_t cp = DecodeUtf8(utf8, pos);
         const unsigned char byte = CodePointToCp1252(cp);
-        out += (byte != 0 || cp == 0) ? static_cast<char>(byte) : '?';
+        if (byte == 0 && cp != 0) {
+            lost = true;
+            out += '?';
+        } else {
+            out += static_cast<char>(byte);
+        }
     }
     return out;
 }

@@ -6,8 +6,10 @@
 
 namespace numora {
 
-// Characters outside the code page become "?"; malformed UTF-8 sequences too.
+// Characters outside the code page become "?"; malformed UTF-8 sequences too. The second form
+// sets lost when that happened.
 std::string Utf8ToCp1252(std::string_view utf8);
+std::string Utf8ToCp1252(std::string_view utf8, bool& lost);
 std::string Cp1252ToUtf8(std::string_view cp1252);
 
 // The Unicode code point of one Windows-1252 byte, and the byte of a code point (0 when it has

@@ -9,20 +9,32 @@
 
 namespace numora {
 
+std::string KeepUnderFreeName(const std::string& path, std::string_view suffix,
+                              const KeepAs& keep) {
+    for (int number = 1;; ++number) {
+        const std::string name =
+            path + std::string(suffix) + (number > 1 ? std::to_string(number) : "");
+        std::error_code error;
+        keep(name, error);
+        if (error == std::errc::file_exists)
+            continue;
+        if (error)
+            throw FileError(CannotCreateFileText(name, error.message()));
+        return name;
+    }
+}
+
 std::string BackUpUnreadableFile(const std::string& path) {
     std::string bytes;
     if (const std::error_code error = ReadWholeFile(path, bytes)) {
         throw FileError(CannotOpenFileText(path, error.message()));
     }
-    for (int number = 1;; ++number) {
-        const std::string backup = path + ".bad" + (number > 1 ? std::to_string(number) : "");
+    const KeepAs copyAs = [&bytes](const std::string& backup, std::error_code& error) {
         // Claim the name first: creating it anew fails when it is taken.
         SystemFile claim;
-        const std::error_code error = claim.CreateNew(backup);
-        if (error == std::errc::file_exists)
-            continue;
+        error = claim.CreateNew(backup);
         if (error)
-            throw FileError(CannotCreateFileText(backup, error.message()));
+            return;
         (void)claim.Close();
         try {
             CreateWholeFile(backup, bytes);
@@ -31,8 +43,8 @@ std::string BackUpUnreadableFile(const std::string& path) {
             std::filesystem::remove(PathFromUtf8(backup), ignored);
             throw;
         }
-        return backup;
-    }
+    };
+    return KeepUnderFreeName(path, ".bad", copyAs);
 }
 
 }  // namespace numora

@@ -1,13 +1,24 @@
-// A copy of a file that could not be read, kept before the program overwrites it.
+// Keeping a file under a new name beside it before the program overwrites it.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace numora {
 
-// Copies the file to a new file beside it: path + ".bad", or ".bad2", ".bad3" and so on when that
-// name is taken; an existing file is never overwritten. Returns the copy's path. Raises FileError
-// ("Cannot open file ..." for the original, "Cannot create file ..." for the copy).
+// Puts the file at the name it is given, setting std::errc::file_exists when that name is taken.
+using KeepAs = std::function<void(const std::string& name, std::error_code& error)>;
+
+// Keeps a file under the first free name of path + suffix, then path + suffix + "2", "3" and so
+// on; an existing file is never overwritten. Returns the name. Raises FileError ("Cannot create
+// file ...") when keep fails for another reason.
+std::string KeepUnderFreeName(const std::string& path, std::string_view suffix, const KeepAs& keep);
+
+// Copies a file that could not be read to path + ".bad" (or ".bad2", ...). Returns the copy's
+// path. Raises FileError ("Cannot open file ..." for the original, "Cannot create file ..." for
+// the copy).
 std::string BackUpUnreadableFile(const std::string& path);
 
 }  // namespace numora

@@ -83,12 +83,9 @@ bool ReadLine(Cursor& in, uint8_t tag, HistoryReadResult& read) {
     if (!stored)
         return false;
     switch (tag) {
-        case kUtf8String: {
-            std::string line = Utf8ToCp1252(*stored);
-            read.lostCharacters |= Cp1252ToUtf8(line) != *stored;
-            read.lines.push_back(line);
+        case kUtf8String:
+            read.lines.push_back(Utf8ToCp1252(*stored, read.lostCharacters));
             break;
-        }
         case kWideString:
             read.lines.push_back(Utf16LeToCp1252(*stored, read.lostCharacters));
             break;
