@@ -1,12 +1,12 @@
 #include "settings/file_paths.h"
 
-#include <filesystem>
+#include "settings/utf8_path.h"
 
 namespace numora {
 namespace {
 
 std::string WithExtension(std::string_view executablePath, std::string_view extension) {
-    return std::filesystem::path(executablePath).replace_extension(extension).string();
+    return Utf8FromPath(PathFromUtf8(executablePath).replace_extension(extension));
 }
 
 }  // namespace

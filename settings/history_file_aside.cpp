@@ -5,6 +5,7 @@
 
 #include "settings/backup_file.h"
 #include "settings/errors.h"
+#include "settings/utf8_path.h"
 
 namespace numora {
 
@@ -15,15 +16,15 @@ std::string KeepRefusedHistoryFile(const std::string& path) {
         return BackUpUnreadableFile(path);
     } catch (const FileError&) {
         std::error_code error;
-        if (!fs::is_regular_file(path, error))
+        if (!fs::is_regular_file(PathFromUtf8(path), error))
             throw;
         // A rename cannot refuse to overwrite, so the name is looked at first; only this
         // program, of which one window runs on the files, makes these names.
         const KeepAs moveAs = [&path](const std::string& name, std::error_code& moving) {
-            if (fs::exists(fs::symlink_status(name, moving))) {
+            if (fs::exists(fs::symlink_status(PathFromUtf8(name), moving))) {
                 moving = std::make_error_code(std::errc::file_exists);
             } else {
-                fs::rename(path, name, moving);
+                fs::rename(PathFromUtf8(path), PathFromUtf8(name), moving);
             }
         };
         return KeepUnderFreeName(path, ".bad", moveAs);
@@ -32,7 +33,7 @@ std::string KeepRefusedHistoryFile(const std::string& path) {
 
 std::string KeepOriginalHistoryFile(const std::string& path) {
     const KeepAs copyAs = [&path](const std::string& name, std::error_code& error) {
-        fs::copy_file(path, name, fs::copy_options::none, error);
+        fs::copy_file(PathFromUtf8(path), PathFromUtf8(name), fs::copy_options::none, error);
     };
     return KeepUnderFreeName(path, ".original", copyAs);
 }

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <filesystem>
 
 #include "settings/file_paths.h"
+#include "settings/utf8_path.h"
 #include "settings/whole_file.h"
 
 namespace numora {
@@ -19,11 +21,18 @@ DataFiles FilesIn(const QString& folder, const QString& executableName) {
 // A file that cannot be copied is left behind: the program then starts as on a first run.
 void CopyIfMissing(const std::string& from, const std::string& to) {
     std::error_code ignored;  // a name that cannot be looked at cannot be written either
-    if (std::filesystem::exists(std::filesystem::symlink_status(to, ignored)))
+    if (std::filesystem::exists(std::filesystem::symlink_status(PathFromUtf8(to), ignored)))
         return;
     std::string bytes;
     if (!ReadWholeFile(from, bytes))
         (void)WriteWholeFile(to, bytes);
+}
+
+// Whether a file can be made in folder, tried with a file that is removed at once: on Windows the
+// folder's attributes do not tell, as Program Files is closed to users by its access rights alone.
+bool AcceptsNewFiles(const QString& folder) {
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".numora-XXXXXX")));
+    return probe.open();
 }
 
 }  // namespace
@@ -43,7 +52,7 @@ DataFiles ChooseDataFiles(const QString& executablePath, bool executableFolderWr
 
 DataFiles DataFilesFor(const QString& executablePath) {
     const QString folder = QFileInfo(executablePath).absolutePath();
-    return ChooseDataFiles(executablePath, QFileInfo(folder).isWritable(),
+    return ChooseDataFiles(executablePath, AcceptsNewFiles(folder),
                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
