@@ -34,26 +34,29 @@ void BringToFront(QWidget& window) {
     window.activateWindow();
 }
 
-SingleInstance::SingleInstance(const DataFiles& files) : name_(InstanceEndpointName(files)) {}
+SingleInstance::SingleInstance(const DataFiles& files) : endpoint_(InstanceEndpointFor(files)) {}
 
 bool SingleInstance::Claim() {
+    if (endpoint_.server.isEmpty())
+        return true;
     // Two starts at the same moment take turns, so that exactly one of them listens.
-    QLockFile turn(QDir(QDir::tempPath()).filePath(name_ + QStringLiteral(".lock")));
+    QLockFile turn(endpoint_.lock);
     turn.tryLock(kWaitMs);
     if (AskRunningWindowToShow())
         return false;
     // Nobody answers: what is left is the endpoint of a window that was killed. When listening
     // fails all the same, this window runs on without answering later starts.
-    QLocalServer::removeServer(name_);
-    server_.listen(name_);
+    QLocalServer::removeServer(endpoint_.server);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    server_.listen(endpoint_.server);
     return true;
 }
 
 // A connection is the request itself: it carries nothing.
 bool SingleInstance::AskRunningWindowToShow() const {
     QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(kWaitMs))
+    socket.connectToServer(endpoint_.server);
+    if (!socket.waitForConnected(kWaitMs) || !ServedByThisUser(socket))
         return false;
     socket.disconnectFromServer();
     return true;

@@ -8,13 +8,27 @@
 
 #include "ui/main/data_files.h"
 
+class QLocalSocket;
 class QWidget;
 
 namespace numora {
 
-// The local endpoint of the window that uses the files, named from the canonical path of the
+// The name of the endpoint of the window that uses the files, made from the canonical path of the
 // settings file's folder and the file's name.
 QString InstanceEndpointName(const DataFiles& files);
+
+// Where the window that uses the files answers later starts, and the lock by which two starts
+// take turns. Both lie where only the user can make them: another account that could would pose
+// as the window and keep the user's calculator from starting. server is empty when there is no
+// such place, and the window then answers no later start. Each system has its own file.
+struct InstanceEndpoint {
+    QString server;
+    QString lock;
+};
+InstanceEndpoint InstanceEndpointFor(const DataFiles& files);
+
+// True when the process that answers on socket runs as the same user as this one.
+bool ServedByThisUser(const QLocalSocket& socket);
 
 // Shows the window, not minimised, raised and active.
 void BringToFront(QWidget& window);
@@ -33,7 +47,7 @@ public:
 private:
     bool AskRunningWindowToShow() const;
 
-    QString name_;
+    InstanceEndpoint endpoint_;
     QLocalServer server_;
 };
 

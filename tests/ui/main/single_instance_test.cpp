@@ -33,7 +33,7 @@ public:
         files.historyText = folder_.filePath(QStringLiteral("history.txt")).toStdString();
         return files;
     }
-    QString Endpoint() const { return InstanceEndpointName(Files()); }
+    QString Endpoint() const { return InstanceEndpointFor(Files()).server; }
 
     // Starts the calculator; the process ends with the test.
     QProcess& Start() {
@@ -103,7 +103,7 @@ TEST(SingleInstance, AKilledWindowLeavesNoObstacleToTheNextStart) {
     killed.kill();  // SIGKILL: the window cannot clean up
     ASSERT_TRUE(QTest::qWaitFor([&] { return killed.state() == QProcess::NotRunning; }));
     ASSERT_FALSE(Answers(folder.Endpoint()));
-    ASSERT_TRUE(QFile::exists(QDir(QDir::tempPath()).filePath(folder.Endpoint())));
+    ASSERT_TRUE(QFile::exists(folder.Endpoint()));
 
     QProcess& next = folder.Start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Answers(folder.Endpoint()); }, kStartMs));
