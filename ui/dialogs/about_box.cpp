@@ -44,35 +44,38 @@ void Centre(QWidget* widget, int boxWidth) {
 
 }  // namespace
 
-Tfrmabout::Tfrmabout(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmabout"));
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About Numora"));
     UseCloseOnlyFrame(*this);
     setFont(UiFont(8));
 
-    Image1 = new QLabel(this);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/numora/logo.jpg")));
-    Image1->setGeometry(98, 8, 71, 91);
+    auto* logo = new QLabel(this);
+    logo->setPixmap(QPixmap(QStringLiteral(":/numora/logo.jpg")));
+    logo->setGeometry(98, 8, 71, 91);
 
-    Label9 = new QLabel(QStringLiteral("Vantemor %1").arg(QLatin1String(about::kVersion)), this);
-    Label9->setFont(UiFont(11, true));
-    PlaceLabel(Label9, 0, 106);
+    auto* nameAndVersion =
+        new QLabel(QStringLiteral("Vantemor %1").arg(QLatin1String(about::kVersion)), this);
+    nameAndVersion->setFont(UiFont(11, true));
+    PlaceLabel(nameAndVersion, 0, 106);
 
-    Label6 = PlaceLabel(new QLabel(QStringLiteral("Scientific Calculator"), this), 0, 128);
+    auto* description =
+        PlaceLabel(new QLabel(QStringLiteral("Scientific Calculator"), this), 0, 128);
 
-    Label3 = PlaceLabel(new LinkLabel(ShownAddress(QString::fromUtf8(about::kHomePage)),
-                                      QStringLiteral("Vantemor home page"), this),
-                        10, 150);
-    Label4 = PlaceLabel(
+    auto* homePageLink = PlaceLabel(new LinkLabel(ShownAddress(QString::fromUtf8(about::kHomePage)),
+                                                  QStringLiteral("Vantemor home page"), this),
+                                    10, 150);
+    // The wording is the box's own since its first release, kept as users know it.
+    auto* homePageNote = PlaceLabel(
         new QLabel(QStringLiteral("Visit the home page project for support and news."), this), 10,
         166);
-    Label1 = PlaceLabel(new LinkLabel(QString::fromUtf8(about::kAuthorEmail),
-                                      QStringLiteral("Vantemor e-mail"), this),
-                        10, 184);
-    Label5 = PlaceLabel(
+    auto* emailLink = PlaceLabel(new LinkLabel(QString::fromUtf8(about::kAuthorEmail),
+                                               QStringLiteral("Vantemor e-mail"), this),
+                                 10, 184);
+    auto* emailNote = PlaceLabel(
         new QLabel(QStringLiteral("If you want to report a bug send me an e-mail."), this), 10,
         200);
-    Label2 = PlaceLabel(
+    auto* author = PlaceLabel(
         new QLabel(QStringLiteral("Programmed by: %1").arg(QString::fromUtf8(about::kAuthorName)),
                    this),
         10, 230);
@@ -80,40 +83,41 @@ Tfrmabout::Tfrmabout(QWidget* parent) : QDialog(parent) {
     // A desktop font wider than the designed one widens the box rather than clip a text.
     int width = kClientWidth;
     for (const QLabel* label :
-         std::initializer_list<const QLabel*>{Label4, Label5, Label1, Label3}) {
+         std::initializer_list<const QLabel*>{homePageNote, emailNote, emailLink, homePageLink}) {
         width = std::max(width, label->geometry().right() + 1 + 10);
     }
-    width = std::max(width, Label2->geometry().right() + 1 + 8 + 66);  // clear of OK
+    width = std::max(width, author->geometry().right() + 1 + 8 + 66);  // clear of OK
     setFixedSize(width, kClientHeight);
-    for (QWidget* centred : std::initializer_list<QWidget*>{Image1, Label9, Label6}) {
+    for (QWidget* centred : std::initializer_list<QWidget*>{logo, nameAndVersion, description}) {
         Centre(centred, width);
     }
 
-    bbOk = new QPushButton(QStringLiteral("&OK"), this);
-    bbOk->setGeometry(width - 66, 222, 60, 28);
-    bbOk->setDefault(true);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setGeometry(width - 66, 222, 60, 28);
+    ok->setDefault(true);
 
-    const std::pair<QWidget*, const char*> names[] = {
-        {Image1, "Image1"}, {Label9, "Label9"}, {Label6, "Label6"},
-        {Label3, "Label3"}, {Label4, "Label4"}, {Label1, "Label1"},
-        {Label5, "Label5"}, {Label2, "Label2"}, {bbOk, "bbOk"}};
+    const std::pair<QWidget*, const char*> names[] = {{logo, "logo"},
+                                                      {nameAndVersion, "nameAndVersion"},
+                                                      {description, "description"},
+                                                      {homePageLink, "homePageLink"},
+                                                      {homePageNote, "homePageNote"},
+                                                      {emailLink, "emailLink"},
+                                                      {emailNote, "emailNote"},
+                                                      {author, "author"},
+                                                      {ok, "ok"}};
     for (const auto& [widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
-    connect(bbOk, &QPushButton::clicked, this, &Tfrmabout::bbOkClick);
-    connect(Label1, &LinkLabel::Clicked, this, &Tfrmabout::Label1Click);
-    connect(Label3, &LinkLabel::Clicked, this, &Tfrmabout::Label3Click);
+    connect(ok, &QPushButton::clicked, this, &AboutBox::accept);
+    connect(emailLink, &LinkLabel::Clicked, this, &AboutBox::ComposeEmail);
+    connect(homePageLink, &LinkLabel::Clicked, this, &AboutBox::OpenHomePage);
 }
 
-void Tfrmabout::bbOkClick() {
-    accept();
-}
-
-void Tfrmabout::Label1Click() {
+void AboutBox::ComposeEmail() {
     OpenUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::kAuthorEmail)));
 }
 
-void Tfrmabout::Label3Click() {
+void AboutBox::OpenHomePage() {
     OpenUrl(QUrl(QString::fromUtf8(about::kHomePage)));
 }
 

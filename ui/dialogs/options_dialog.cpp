@@ -51,44 +51,46 @@ std::string Text(const QComboBox* list) {
 
 }  // namespace
 
-Tfrmoptions::Tfrmoptions(std::string settingsPath, QWidget* parent)
+OptionsDialog::OptionsDialog(std::string settingsPath, QWidget* parent)
     : QDialog(parent), settingsPath_(std::move(settingsPath)) {
-    setObjectName(QStringLiteral("frmoptions"));
+    setObjectName(QStringLiteral("optionsDialog"));
     setWindowTitle(QStringLiteral("Options"));
     UseCloseOnlyFrame(*this);
     setFont(UiFont(8));
-    BuildLayout();
-    FormCreate();
-    connect(bbOk, &QPushButton::clicked, this, &Tfrmoptions::bbOkClick);
-    connect(bbCancel, &QPushButton::clicked, this, &Tfrmoptions::bbCancelClick);
+    CreateControls();
+    LoadSettings();
+    connect(ok_, &QPushButton::clicked, this, &OptionsDialog::SaveSettings);
+    connect(cancel_, &QPushButton::clicked, this, &OptionsDialog::reject);
 }
 
-void Tfrmoptions::BuildLayout() {
-    gbangle = new QGroupBox(QStringLiteral("Angle"), this);
-    rbdeg = new QRadioButton(QStringLiteral("Degree"), gbangle);
-    rbrad = new QRadioButton(QStringLiteral("Radian"), gbangle);
-    gbdpp = new QGroupBox(QStringLiteral("Display digits"), this);
-    Label1 = PlacedLabel("Decimal presicion: ", gbdpp, 10, 22);
-    cbdpp = NumberList(gbdpp, 6, 18);
-    gbfont = new QGroupBox(QStringLiteral("Expression"), this);
-    lblfontsize = PlacedLabel("Font size:", gbfont, 10, 20);
-    cbefs = NumberList(gbfont, 8, 14);
-    lblfontcolor = PlacedLabel("Font color:", gbfont, 10, 46);
-    cbefc = new ColorComboBox(gbfont);
-    GroupBox1 = new QGroupBox(QStringLiteral("Display"), this);
-    Label2 = PlacedLabel("History font size:", GroupBox1, 10, 20);
-    cbhfs = NumberList(GroupBox1, 8, 10);
-    Label3 = PlacedLabel("Result font size:", GroupBox1, 10, 46);
-    cbrfs = NumberList(GroupBox1, 9, 11);
-    bbOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"),
-                           this);
-    bbCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                               QStringLiteral("&Cancel"), this);
+void OptionsDialog::CreateControls() {
+    auto* angleBox = new QGroupBox(QStringLiteral("Angle"), this);
+    degree_ = new QRadioButton(QStringLiteral("Degree"), angleBox);
+    radian_ = new QRadioButton(QStringLiteral("Radian"), angleBox);
+    auto* digitsBox = new QGroupBox(QStringLiteral("Display digits"), this);
+    // Misspelt on purpose: the status bar shows the same words, and users know them so.
+    QLabel* decimalsLabel = PlacedLabel("Decimal presicion: ", digitsBox, 10, 22);
+    decimals_ = NumberList(digitsBox, 6, 18);
+    auto* expressionBox = new QGroupBox(QStringLiteral("Expression"), this);
+    QLabel* fontSizeLabel = PlacedLabel("Font size:", expressionBox, 10, 20);
+    expressionFontSize_ = NumberList(expressionBox, 8, 14);
+    QLabel* fontColorLabel = PlacedLabel("Font color:", expressionBox, 10, 46);
+    expressionFontColor_ = new ColorComboBox(expressionBox);
+    auto* displayBox = new QGroupBox(QStringLiteral("Display"), this);
+    QLabel* historyLabel = PlacedLabel("History font size:", displayBox, 10, 20);
+    historyFontSize_ = NumberList(displayBox, 8, 10);
+    QLabel* resultLabel = PlacedLabel("Result font size:", displayBox, 10, 46);
+    resultFontSize_ = NumberList(displayBox, 9, 11);
+    ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"),
+                          this);
+    cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                              QStringLiteral("&Cancel"), this);
 
     // A desktop font wider than the designed one moves the lists right and widens the dialog,
     // rather than let a label run under its list.
     int widest = 0;
-    for (const QLabel* label : {Label1, lblfontsize, lblfontcolor, Label2, Label3}) {
+    for (const QLabel* label :
+         {decimalsLabel, fontSizeLabel, fontColorLabel, historyLabel, resultLabel}) {
         widest = std::max(widest, label->geometry().right() + 1);
     }
     const int shift = std::max(0, widest + kLabelGap - kControlColumn);
@@ -96,68 +98,75 @@ void Tfrmoptions::BuildLayout() {
     const int groupWidth = 225 + shift;
 
     setFixedSize(kClientWidth + shift, kClientHeight);
-    gbangle->setGeometry(4, 4, groupWidth, 55);
-    rbdeg->setGeometry(14, 24, std::max(65, rbdeg->sizeHint().width()), 17);
-    rbrad->setGeometry(94 + shift, 24, std::max(65, rbrad->sizeHint().width()), 17);
-    gbdpp->setGeometry(4, 62, groupWidth, 55);
-    cbdpp->setGeometry(column, 20, 115, 21);
-    gbfont->setGeometry(4, 120, groupWidth, 75);
-    cbefs->setGeometry(column, 16, 115, 21);
-    cbefc->setGeometry(column, 44, 115, 19);
-    GroupBox1->setGeometry(4, 198, groupWidth, 77);
-    cbhfs->setGeometry(column, 18, 61, 21);
-    cbrfs->setGeometry(column, 44, 61, 21);
-    bbOk->setGeometry(64 + shift, 288, 75, 25);
-    bbCancel->setGeometry(148 + shift, 288, 75, 25);
-    bbOk->setDefault(true);
+    angleBox->setGeometry(4, 4, groupWidth, 55);
+    degree_->setGeometry(14, 24, std::max(65, degree_->sizeHint().width()), 17);
+    radian_->setGeometry(94 + shift, 24, std::max(65, radian_->sizeHint().width()), 17);
+    digitsBox->setGeometry(4, 62, groupWidth, 55);
+    decimals_->setGeometry(column, 20, 115, 21);
+    expressionBox->setGeometry(4, 120, groupWidth, 75);
+    expressionFontSize_->setGeometry(column, 16, 115, 21);
+    expressionFontColor_->setGeometry(column, 44, 115, 19);
+    displayBox->setGeometry(4, 198, groupWidth, 77);
+    historyFontSize_->setGeometry(column, 18, 61, 21);
+    resultFontSize_->setGeometry(column, 44, 61, 21);
+    ok_->setGeometry(64 + shift, 288, 75, 25);
+    cancel_->setGeometry(148 + shift, 288, 75, 25);
+    ok_->setDefault(true);
 
-    const std::pair<QWidget*, const char*> names[] = {
-        {gbangle, "gbangle"}, {rbdeg, "rbdeg"},
-        {rbrad, "rbrad"},     {gbdpp, "gbdpp"},
-        {Label1, "Label1"},   {cbdpp, "cbdpp"},
-        {gbfont, "gbfont"},   {lblfontsize, "lblfontsize"},
-        {cbefs, "cbefs"},     {lblfontcolor, "lblfontcolor"},
-        {cbefc, "cbefc"},     {GroupBox1, "GroupBox1"},
-        {Label2, "Label2"},   {cbhfs, "cbhfs"},
-        {Label3, "Label3"},   {cbrfs, "cbrfs"},
-        {bbOk, "bbOk"},       {bbCancel, "bbCancel"}};
+    const std::pair<QWidget*, const char*> names[] = {{degree_, "degree"},
+                                                      {radian_, "radian"},
+                                                      {decimals_, "decimals"},
+                                                      {expressionFontSize_, "expressionFontSize"},
+                                                      {expressionFontColor_, "expressionFontColor"},
+                                                      {historyFontSize_, "historyFontSize"},
+                                                      {resultFontSize_, "resultFontSize"},
+                                                      {ok_, "ok"},
+                                                      {cancel_, "cancel"}};
     for (const auto& [widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
     // The controls in the order they stand, top to bottom and left to right, OK and Cancel last;
     // Cancel still holds the focus when the dialog opens.
-    const QWidget* order[] = {rbdeg, rbrad, cbdpp, cbefs, cbefc, cbhfs, cbrfs, bbOk, bbCancel};
-    for (size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
-    }
-    bbCancel->setFocus();
+    QWidget* const order[] = {degree_,
+                              radian_,
+                              decimals_,
+                              expressionFontSize_,
+                              expressionFontColor_,
+                              historyFontSize_,
+                              resultFontSize_,
+                              ok_,
+                              cancel_};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    cancel_->setFocus();
 }
 
-void Tfrmoptions::FormCreate() {
+void OptionsDialog::LoadSettings() {
     const CalculatorSettings settings =
         ReadCalculatorSettings(settingsPath_, kAngleDefaultAtStartUp);
-    rbdeg->setChecked(settings.angleUnit == "Degree");
-    rbrad->setChecked(settings.angleUnit == "Radian");
-    SelectNumber(cbdpp, settings.decimals, 6);
-    SelectNumber(cbefs, settings.expressionFontSize, 8);
-    SelectNumber(cbhfs, settings.historyFontSize, 8);
-    SelectNumber(cbrfs, settings.resultFontSize, 9);
+    degree_->setChecked(settings.angleUnit == "Degree");
+    radian_->setChecked(settings.angleUnit == "Radian");
+    SelectNumber(decimals_, settings.decimals, 6);
+    SelectNumber(expressionFontSize_, settings.expressionFontSize, 8);
+    SelectNumber(historyFontSize_, settings.historyFontSize, 8);
+    SelectNumber(resultFontSize_, settings.resultFontSize, 9);
     for (const PaletteColor& entry : kColorPalette) {
         const Rgb rgb = RgbOf(entry.value);
-        cbefc->AddColor(QString::fromLatin1(entry.name), QColor(rgb.red, rgb.green, rgb.blue));
+        expressionFontColor_->AddColor(QString::fromLatin1(entry.name),
+                                       QColor(rgb.red, rgb.green, rgb.blue));
     }
-    cbefc->setCurrentIndex(PaletteIndexOf(settings.expressionFontColor));
+    expressionFontColor_->setCurrentIndex(PaletteIndexOf(settings.expressionFontColor));
 }
 
-void Tfrmoptions::bbOkClick() {
-    const int color = PaletteIndexOf("cl" + Text(cbefc));
+void OptionsDialog::SaveSettings() {
+    const int color = PaletteIndexOf("cl" + Text(expressionFontColor_));
     const SettingsTexts texts{
-        .angleUnit = rbdeg->isChecked() ? "Degree" : "Radian",
-        .decimals = Text(cbdpp),
-        .expressionFontSize = Text(cbefs),
+        .angleUnit = degree_->isChecked() ? "Degree" : "Radian",
+        .decimals = Text(decimals_),
+        .expressionFontSize = Text(expressionFontSize_),
         .expressionFontColor = std::string(kColorPalette[static_cast<size_t>(color)].identifier),
-        .historyFontSize = Text(cbhfs),
-        .resultFontSize = Text(cbrfs),
+        .historyFontSize = Text(historyFontSize_),
+        .resultFontSize = Text(resultFontSize_),
     };
     try {
         WriteSettingsTexts(settingsPath_, texts);
@@ -166,10 +175,6 @@ void Tfrmoptions::bbOkClick() {
         return;
     }
     accept();
-}
-
-void Tfrmoptions::bbCancelClick() {
-    reject();
 }
 
 }  // namespace numora
