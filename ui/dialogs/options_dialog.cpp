@@ -1,9 +1,11 @@
 #include "ui/dialogs/options_dialog.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
@@ -15,18 +17,25 @@
 #include "ui/common/ui_font.h"
 #include "ui/dialogs/close_only_frame.h"
 #include "ui/dialogs/color_list.h"
+#include "ui/dialogs/fitted_button.h"
 
 namespace numora {
 namespace {
 
-constexpr int kClientWidth = 233;
-constexpr int kClientHeight = 324;
-constexpr int kControlColumn = 100;  // left edge of the drop-down lists in their group boxes
-constexpr int kLabelGap = 6;
+// The design's measures, which larger texts grow.
+constexpr int kBoxWidth = 225;    // the narrowest a group box gets
+constexpr int kLabelColumn = 84;  // the narrowest the labels' column gets
+constexpr int kWideList = 115;    // the digits' and the expression's lists
+constexpr int kNarrowList = 61;   // the history's and result's font sizes
+constexpr int kInset = 7;         // from a box's inner edges to its labels and lists
+constexpr int kBottom = 6;        // below a box's last row, once its text outgrows the design
+constexpr int kRadioInset = 9;    // from a box's inner edge to the first radio button
+constexpr int kRadioTop = 5;      // from a box's inner top to its radio buttons
+constexpr QSize kButtonSize{75, 25};
 
 // A drop-down list of the whole numbers first to last.
-QComboBox* NumberList(QWidget* parent, int first, int last) {
-    auto* list = new QComboBox(parent);
+QComboBox* NumberList(int first, int last) {
+    auto* list = new QComboBox;
     for (int n = first; n <= last; ++n)
         list->addItem(QString::number(n));
     return list;
@@ -38,15 +47,44 @@ void SelectNumber(QComboBox* list, int value, int first) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
-QLabel* PlacedLabel(const char* text, QWidget* parent, int left, int top) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->adjustSize();
-    label->move(left, top);
-    return label;
-}
-
 std::string Text(const QComboBox* list) {
     return list->currentText().toStdString();
+}
+
+// A group box at least as high as its design, its rows standing from its top.
+QGridLayout* BoxGrid(QGroupBox* box, int designHeight, const QMargins& margins) {
+    box->setMinimumSize(kBoxWidth, designHeight);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(margins);
+    grid->setAlignment(Qt::AlignTop);
+    grid->setColumnStretch(1, 1);  // the labels' column no wider than the widest label
+    return grid;
+}
+
+// A box of labelled lists, one a row.
+QGridLayout* ListsBox(QGroupBox* box, int designHeight) {
+    QGridLayout* grid = BoxGrid(box, designHeight, QMargins(kInset, 0, kInset, kBottom));
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    return grid;
+}
+
+// Adds a row under those of the grid: the label, and right of it the list, as wide as width or
+// its items need.
+void AddList(QGridLayout* grid, const char* label, QComboBox* list, int width) {
+    const int row = grid->count() / 2;  // each row holds a label and a list
+    grid->addWidget(new QLabel(QString::fromLatin1(label), grid->parentWidget()), row, 0,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+    list->setMinimumWidth(width);
+    grid->addWidget(list, row, 1, Qt::AlignLeft);
+}
+
+// OK or Cancel: the style's icon beside the text, at least as large as the design's buttons.
+QPushButton* DialogButton(QStyle::StandardPixmap icon, const char* text, QWidget* dialog) {
+    auto* button =
+        new FittedButton(dialog->style()->standardIcon(icon), QString::fromLatin1(text), dialog);
+    button->setMinimumSize(kButtonSize);
+    return button;
 }
 
 }  // namespace
@@ -58,6 +96,8 @@ OptionsDialog::OptionsDialog(std::string settingsPath, QWidget* parent)
     UseCloseOnlyFrame(*this);
     setFont(UiFont(8));
     CreateControls();
+    NameAndOrderControls();
+    AlignLists();
     LoadSettings();
     connect(ok_, &QPushButton::clicked, this, &OptionsDialog::SaveSettings);
     connect(cancel_, &QPushButton::clicked, this, &OptionsDialog::reject);
@@ -65,80 +105,87 @@ OptionsDialog::OptionsDialog(std::string settingsPath, QWidget* parent)
 
 void OptionsDialog::CreateControls() {
     auto* angleBox = new QGroupBox(QStringLiteral("Angle"), this);
+    QGridLayout* angle = BoxGrid(angleBox, 55, QMargins(kRadioInset, kRadioTop, kInset, kBottom));
+    angle->setHorizontalSpacing(0);
     degree_ = new QRadioButton(QStringLiteral("Degree"), angleBox);
     radian_ = new QRadioButton(QStringLiteral("Radian"), angleBox);
+    angle->addWidget(degree_, 0, 0, Qt::AlignLeft);
+    angle->addWidget(radian_, 0, 1, Qt::AlignLeft);
+
     auto* digitsBox = new QGroupBox(QStringLiteral("Display digits"), this);
+    decimals_ = NumberList(6, 18);
     // Misspelt on purpose: the status bar shows the same words, and users know them so.
-    QLabel* decimalsLabel = PlacedLabel("Decimal presicion: ", digitsBox, 10, 22);
-    decimals_ = NumberList(digitsBox, 6, 18);
+    AddList(ListsBox(digitsBox, 55), "Decimal presicion: ", decimals_, kWideList);
+
     auto* expressionBox = new QGroupBox(QStringLiteral("Expression"), this);
-    QLabel* fontSizeLabel = PlacedLabel("Font size:", expressionBox, 10, 20);
-    expressionFontSize_ = NumberList(expressionBox, 8, 14);
-    QLabel* fontColorLabel = PlacedLabel("Font color:", expressionBox, 10, 46);
-    expressionFontColor_ = new ColorComboBox(expressionBox);
+    QGridLayout* expression = ListsBox(expressionBox, 75);
+    expressionFontSize_ = NumberList(8, 14);
+    expressionFontColor_ = new ColorComboBox;
+    AddList(expression, "Font size:", expressionFontSize_, kWideList);
+    AddList(expression, "Font color:", expressionFontColor_, kWideList);
+
     auto* displayBox = new QGroupBox(QStringLiteral("Display"), this);
-    QLabel* historyLabel = PlacedLabel("History font size:", displayBox, 10, 20);
-    historyFontSize_ = NumberList(displayBox, 8, 10);
-    QLabel* resultLabel = PlacedLabel("Result font size:", displayBox, 10, 46);
-    resultFontSize_ = NumberList(displayBox, 9, 11);
-    ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"),
-                          this);
-    cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("&Cancel"), this);
+    QGridLayout* display = ListsBox(displayBox, 77);
+    historyFontSize_ = NumberList(8, 10);
+    resultFontSize_ = NumberList(9, 11);
+    AddList(display, "History font size:", historyFontSize_, kNarrowList);
+    AddList(display, "Result font size:", resultFontSize_, kNarrowList);
 
-    // A desktop font wider than the designed one moves the lists right and widens the dialog,
-    // rather than let a label run under its list.
-    int widest = 0;
-    for (const QLabel* label :
-         {decimalsLabel, fontSizeLabel, fontColorLabel, historyLabel, resultLabel}) {
-        widest = std::max(widest, label->geometry().right() + 1);
-    }
-    const int shift = std::max(0, widest + kLabelGap - kControlColumn);
-    const int column = kControlColumn + shift;
-    const int groupWidth = 225 + shift;
-
-    setFixedSize(kClientWidth + shift, kClientHeight);
-    angleBox->setGeometry(4, 4, groupWidth, 55);
-    degree_->setGeometry(14, 24, std::max(65, degree_->sizeHint().width()), 17);
-    radian_->setGeometry(94 + shift, 24, std::max(65, radian_->sizeHint().width()), 17);
-    digitsBox->setGeometry(4, 62, groupWidth, 55);
-    decimals_->setGeometry(column, 20, 115, 21);
-    expressionBox->setGeometry(4, 120, groupWidth, 75);
-    expressionFontSize_->setGeometry(column, 16, 115, 21);
-    expressionFontColor_->setGeometry(column, 44, 115, 19);
-    displayBox->setGeometry(4, 198, groupWidth, 77);
-    historyFontSize_->setGeometry(column, 18, 61, 21);
-    resultFontSize_->setGeometry(column, 44, 61, 21);
-    ok_->setGeometry(64 + shift, 288, 75, 25);
-    cancel_->setGeometry(148 + shift, 288, 75, 25);
+    ok_ = DialogButton(QStyle::SP_DialogOkButton, "&OK", this);
+    cancel_ = DialogButton(QStyle::SP_DialogCancelButton, "&Cancel", this);
     ok_->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 10, 6, 0);  // 13 pixels below the boxes, 10 from the edge
+    buttons->setSpacing(9);
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
 
-    const std::pair<QWidget*, const char*> names[] = {{degree_, "degree"},
-                                                      {radian_, "radian"},
-                                                      {decimals_, "decimals"},
-                                                      {expressionFontSize_, "expressionFontSize"},
-                                                      {expressionFontColor_, "expressionFontColor"},
-                                                      {historyFontSize_, "historyFontSize"},
-                                                      {resultFontSize_, "resultFontSize"},
-                                                      {ok_, "ok"},
-                                                      {cancel_, "cancel"}};
-    for (const auto& [widget, name] : names)
-        widget->setObjectName(QLatin1String(name));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(4, 4, 4, 11);
+    layout->setSpacing(3);
+    for (QGroupBox* box : {angleBox, digitsBox, expressionBox, displayBox})
+        layout->addWidget(box);
+    layout->addLayout(buttons);
+}
 
-    // The controls in the order they stand, top to bottom and left to right, OK and Cancel last;
-    // Cancel still holds the focus when the dialog opens.
-    QWidget* const order[] = {degree_,
-                              radian_,
-                              decimals_,
-                              expressionFontSize_,
-                              expressionFontColor_,
-                              historyFontSize_,
-                              resultFontSize_,
-                              ok_,
-                              cancel_};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+void OptionsDialog::NameAndOrderControls() {
+    // The controls in the order they stand, top to bottom and left to right, OK and Cancel last:
+    // their tab order. Cancel still holds the focus when the dialog opens.
+    const std::pair<QWidget*, const char*> controls[] = {
+        {degree_, "degree"},
+        {radian_, "radian"},
+        {decimals_, "decimals"},
+        {expressionFontSize_, "expressionFontSize"},
+        {expressionFontColor_, "expressionFontColor"},
+        {historyFontSize_, "historyFontSize"},
+        {resultFontSize_, "resultFontSize"},
+        {ok_, "ok"},
+        {cancel_, "cancel"},
+    };
+    for (size_t i = 0; i < std::size(controls); ++i) {
+        controls[i].first->setObjectName(QLatin1String(controls[i].second));
+        if (i > 0)
+            setTabOrder(controls[i - 1].first, controls[i].first);
+    }
     cancel_->setFocus();
+}
+
+// Qt aligns the columns of one grid only: the lists of all three boxes, and the second radio
+// button, stand in one column right of the widest label of any box.
+void OptionsDialog::AlignLists() {
+    int widest = kLabelColumn;
+    for (const QLabel* label : findChildren<QLabel*>())
+        widest = std::max(widest, label->sizeHint().width());
+    for (QGridLayout* grid : findChildren<QGridLayout*>())
+        grid->setColumnMinimumWidth(0, widest);
+}
+
+void OptionsDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        AlignLists();
 }
 
 void OptionsDialog::LoadSettings() {

@@ -18,8 +18,13 @@ class OptionsDialog : public QDialog {
 public:
     OptionsDialog(std::string settingsPath, QWidget* parent);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void CreateControls();
+    void NameAndOrderControls();
+    void AlignLists();
     void LoadSettings();
     // Writes the choices and closes the dialog; a failed write is shown and keeps it open.
     void SaveSettings();
