@@ -23,6 +23,7 @@ protected:
     void TearDown() override { SetUrlOpener(std::move(previous_)); }
 
     QLabel* Label(const char* name) { return box_.findChild<QLabel*>(QLatin1String(name)); }
+    QPushButton* Ok() { return box_.findChild<QPushButton*>(QStringLiteral("ok")); }
 
     AboutBox box_;
     std::vector<QUrl> opened_;
@@ -38,7 +39,7 @@ TEST_F(AboutBoxTest, ShowsTheLogoAndEveryTextWhole) {
     EXPECT_EQ(logo->pixmap().size(), QSize(71, 91));
     EXPECT_EQ(Label("nameAndVersion")->text(), QStringLiteral("Vantemor 0.0.5.9"));
 
-    const QPushButton* ok = box_.findChild<QPushButton*>(QStringLiteral("ok"));
+    const QPushButton* ok = Ok();
     for (const QLabel* label : box_.findChildren<QLabel*>()) {
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
         EXPECT_GE(label->x(), 0);
@@ -61,7 +62,7 @@ TEST_F(AboutBoxTest, LinksOpenMailAndHomePageAndKeepTheBoxOpen) {
 }
 
 TEST_F(AboutBoxTest, OkClosesTheBox) {
-    QTest::mouseClick(box_.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+    QTest::mouseClick(Ok(), Qt::LeftButton);
     EXPECT_FALSE(box_.isVisible());
     EXPECT_EQ(box_.result(), QDialog::Accepted);
 }
