@@ -14,8 +14,8 @@ namespace numora {
 
 inline QStringList UnreadableTextsOfEveryWindow(Tfrmnumora& window,
                                                 const std::string& settingsPath) {
-    Tfrmoptions options(settingsPath, &window);
-    Tfrmabout about(&window);
+    OptionsDialog options(settingsPath, &window);
+    AboutBox about(&window);
     Tfrmcatalog catalog(&window);
     QStringList found = UnreadableTexts(window);
     for (QWidget* other : std::initializer_list<QWidget*>{&options, &about, &catalog})

@@ -1,22 +1,23 @@
 #include "ui/dialogs/about_box.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
 #include <QUrl>
-#include <algorithm>
 
 #include "ui/common/ui_font.h"
 #include "ui/common/url_opener.h"
 #include "ui/dialogs/about_info.h"
 #include "ui/dialogs/close_only_frame.h"
+#include "ui/dialogs/fitted_button.h"
 #include "ui/dialogs/link_label.h"
 
 namespace numora {
 namespace {
 
-constexpr int kClientWidth = 266;
-constexpr int kClientHeight = 260;
+constexpr int kNarrowest = 266;  // the box's width when its texts need no more
+constexpr int kEdge = 6;         // from the box's sides to OK and the centred lines
+constexpr int kTextInset = 4;    // further in for the texts at the left: 10 from either side
 
 // The home page as the link shows it: without its scheme and trailing slash.
 QString ShownAddress(const QString& address) {
@@ -29,91 +30,102 @@ QString ShownAddress(const QString& address) {
     return shown;
 }
 
-// Labels size themselves to their text, from the given top-left corner.
-template <typename Label>
-Label* PlaceLabel(Label* label, int left, int top) {
-    label->adjustSize();
-    label->move(left, top);
-    return label;
+// The links and their notes, one under the other. Each keeps to the width of its text, so that
+// only a click on a link's text opens it.
+QVBoxLayout* LinkLines(QLabel* homePageLink, QLabel* homePageNote, QLabel* emailLink,
+                       QLabel* emailNote) {
+    auto* lines = new QVBoxLayout;
+    lines->setContentsMargins(kTextInset, 0, kTextInset, 0);
+    lines->setSpacing(0);
+    lines->addWidget(homePageLink, 0, Qt::AlignLeft);
+    lines->addSpacing(3);
+    lines->addWidget(homePageNote, 0, Qt::AlignLeft);
+    lines->addSpacing(5);
+    lines->addWidget(emailLink, 0, Qt::AlignLeft);
+    lines->addSpacing(3);
+    lines->addWidget(emailNote, 0, Qt::AlignLeft);
+    return lines;
 }
 
-// Centres a widget across a box of the given width.
-void Centre(QWidget* widget, int boxWidth) {
-    widget->move((boxWidth - widget->width()) / 2, widget->y());
+// The author at the left and OK at the right, at least 8 pixels apart.
+QHBoxLayout* BottomLine(QLabel* author, QPushButton* ok) {
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(kTextInset, 0, 0, 0);
+    line->setSpacing(0);
+    line->addWidget(author, 0, Qt::AlignVCenter);
+    line->addSpacing(8);
+    line->addStretch();
+    line->addWidget(ok);
+    return line;
 }
 
 }  // namespace
 
-Tfrmabout::Tfrmabout(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmabout"));
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About Numora"));
     UseCloseOnlyFrame(*this);
     setFont(UiFont(8));
 
-    Image1 = new QLabel(this);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/numora/logo.jpg")));
-    Image1->setGeometry(98, 8, 71, 91);
+    auto* logo = new QLabel(this);
+    logo->setPixmap(QPixmap(QStringLiteral(":/numora/logo.jpg")));
+    auto* nameAndVersion =
+        new QLabel(QStringLiteral("Vantemor %1").arg(QLatin1String(about::kVersion)), this);
+    nameAndVersion->setFont(UiFont(11, true));
+    auto* description = new QLabel(QStringLiteral("Scientific Calculator"), this);
+    auto* homePageLink = new LinkLabel(ShownAddress(QString::fromUtf8(about::kHomePage)),
+                                       QStringLiteral("Vantemor home page"), this);
+    // The wording is the box's own since its first release, kept as users know it.
+    auto* homePageNote =
+        new QLabel(QStringLiteral("Visit the home page project for support and news."), this);
+    auto* emailLink = new LinkLabel(QString::fromUtf8(about::kAuthorEmail),
+                                    QStringLiteral("Vantemor e-mail"), this);
+    auto* emailNote =
+        new QLabel(QStringLiteral("If you want to report a bug send me an e-mail."), this);
+    auto* author = new QLabel(
+        QStringLiteral("Programmed by: %1").arg(QString::fromUtf8(about::kAuthorName)), this);
+    auto* ok = new FittedButton(QStringLiteral("&OK"), this);
+    ok->setMinimumSize(60, 28);
+    ok->setDefault(true);
 
-    Label9 = new QLabel(QStringLiteral("Vantemor %1").arg(QLatin1String(about::kVersion)), this);
-    Label9->setFont(UiFont(11, true));
-    PlaceLabel(Label9, 0, 106);
-
-    Label6 = PlaceLabel(new QLabel(QStringLiteral("Scientific Calculator"), this), 0, 128);
-
-    Label3 = PlaceLabel(new LinkLabel(ShownAddress(QString::fromUtf8(about::kHomePage)),
-                                      QStringLiteral("Vantemor home page"), this),
-                        10, 150);
-    Label4 = PlaceLabel(
-        new QLabel(QStringLiteral("Visit the home page project for support and news."), this), 10,
-        166);
-    Label1 = PlaceLabel(new LinkLabel(QString::fromUtf8(about::kAuthorEmail),
-                                      QStringLiteral("Vantemor e-mail"), this),
-                        10, 184);
-    Label5 = PlaceLabel(
-        new QLabel(QStringLiteral("If you want to report a bug send me an e-mail."), this), 10,
-        200);
-    Label2 = PlaceLabel(
-        new QLabel(QStringLiteral("Programmed by: %1").arg(QString::fromUtf8(about::kAuthorName)),
-                   this),
-        10, 230);
-
-    // A desktop font wider than the designed one widens the box rather than clip a text.
-    int width = kClientWidth;
-    for (const QLabel* label :
-         std::initializer_list<const QLabel*>{Label4, Label5, Label1, Label3}) {
-        width = std::max(width, label->geometry().right() + 1 + 10);
-    }
-    width = std::max(width, Label2->geometry().right() + 1 + 8 + 66);  // clear of OK
-    setFixedSize(width, kClientHeight);
-    for (QWidget* centred : std::initializer_list<QWidget*>{Image1, Label9, Label6}) {
-        Centre(centred, width);
-    }
-
-    bbOk = new QPushButton(QStringLiteral("&OK"), this);
-    bbOk->setGeometry(width - 66, 222, 60, 28);
-    bbOk->setDefault(true);
-
-    const std::pair<QWidget*, const char*> names[] = {
-        {Image1, "Image1"}, {Label9, "Label9"}, {Label6, "Label6"},
-        {Label3, "Label3"}, {Label4, "Label4"}, {Label1, "Label1"},
-        {Label5, "Label5"}, {Label2, "Label2"}, {bbOk, "bbOk"}};
+    const std::pair<QWidget*, const char*> names[] = {{logo, "logo"},
+                                                      {nameAndVersion, "nameAndVersion"},
+                                                      {description, "description"},
+                                                      {homePageLink, "homePageLink"},
+                                                      {homePageNote, "homePageNote"},
+                                                      {emailLink, "emailLink"},
+                                                      {emailNote, "emailNote"},
+                                                      {author, "author"},
+                                                      {ok, "ok"}};
     for (const auto& [widget, name] : names)
         widget->setObjectName(QLatin1String(name));
 
-    connect(bbOk, &QPushButton::clicked, this, &Tfrmabout::bbOkClick);
-    connect(Label1, &LinkLabel::Clicked, this, &Tfrmabout::Label1Click);
-    connect(Label3, &LinkLabel::Clicked, this, &Tfrmabout::Label3Click);
+    // Top to bottom, with the gaps between the lines.
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(kEdge, 8, kEdge, 10);
+    layout->setSpacing(0);
+    layout->addStrut(kNarrowest - 2 * kEdge);
+    layout->addWidget(logo, 0, Qt::AlignHCenter);
+    layout->addSpacing(7);
+    layout->addWidget(nameAndVersion, 0, Qt::AlignHCenter);
+    layout->addSpacing(4);
+    layout->addWidget(description, 0, Qt::AlignHCenter);
+    layout->addSpacing(9);
+    layout->addLayout(LinkLines(homePageLink, homePageNote, emailLink, emailNote));
+    layout->addSpacing(9);
+    layout->addLayout(BottomLine(author, ok));
+
+    connect(ok, &QPushButton::clicked, this, &AboutBox::accept);
+    connect(emailLink, &LinkLabel::Clicked, this, &AboutBox::ComposeEmail);
+    connect(homePageLink, &LinkLabel::Clicked, this, &AboutBox::OpenHomePage);
 }
 
-void Tfrmabout::bbOkClick() {
-    accept();
-}
-
-void Tfrmabout::Label1Click() {
+void AboutBox::ComposeEmail() {
     OpenUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::kAuthorEmail)));
 }
 
-void Tfrmabout::Label3Click() {
+void AboutBox::OpenHomePage() {
     OpenUrl(QUrl(QString::fromUtf8(about::kHomePage)));
 }
 

@@ -3,33 +3,16 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 namespace numora {
 
-class LinkLabel;
-
-class Tfrmabout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit Tfrmabout(QWidget* parent = nullptr);
-
-private slots:
-    void bbOkClick();
-    void Label1Click();
-    void Label3Click();
+    explicit AboutBox(QWidget* parent = nullptr);
 
 private:
-    QLabel* Image1;
-    QLabel* Label9;
-    QLabel* Label6;
-    LinkLabel* Label3;
-    QLabel* Label4;
-    LinkLabel* Label1;
-    QLabel* Label5;
-    QLabel* Label2;
-    QPushButton* bbOk;
+    void ComposeEmail();
+    void OpenHomePage();
 };
 
 }  // namespace numora

@@ -16,7 +16,7 @@ void DrawColorEntry(QPainter& painter, const QRect& rect, const QString& name, c
 class ColorComboBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit ColorComboBox(QWidget* parent);
+    explicit ColorComboBox(QWidget* parent = nullptr);
 
     // Adds an entry showing name with a swatch of color.
     void AddColor(const QString& name, const QColor& color);

@@ -1,9 +1,11 @@
 #include "ui/dialogs/options_dialog.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
@@ -15,18 +17,25 @@
 #include "ui/common/ui_font.h"
 #include "ui/dialogs/close_only_frame.h"
 #include "ui/dialogs/color_list.h"
+#include "ui/dialogs/fitted_button.h"
 
 namespace numora {
 namespace {
 
-constexpr int kClientWidth = 233;
-constexpr int kClientHeight = 324;
-constexpr int kControlColumn = 100;  // left edge of the drop-down lists in their group boxes
-constexpr int kLabelGap = 6;
+// The design's measures, which larger texts grow.
+constexpr int kBoxWidth = 225;    // the narrowest a group box gets
+constexpr int kLabelColumn = 84;  // the narrowest the labels' column gets
+constexpr int kWideList = 115;    // the digits' and the expression's lists
+constexpr int kNarrowList = 61;   // the history's and result's font sizes
+constexpr int kInset = 7;         // from a box's inner edges to its labels and lists
+constexpr int kBottom = 6;        // below a box's last row, once its text outgrows the design
+constexpr int kRadioInset = 9;    // from a box's inner edge to the first radio button
+constexpr int kRadioTop = 5;      // from a box's inner top to its radio buttons
+constexpr QSize kButtonSize{75, 25};
 
 // A drop-down list of the whole numbers first to last.
-QComboBox* NumberList(QWidget* parent, int first, int last) {
-    auto* list = new QComboBox(parent);
+QComboBox* NumberList(int first, int last) {
+    auto* list = new QComboBox;
     for (int n = first; n <= last; ++n)
         list->addItem(QString::number(n));
     return list;
@@ -38,126 +47,173 @@ void SelectNumber(QComboBox* list, int value, int first) {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
 }
 
-QLabel* PlacedLabel(const char* text, QWidget* parent, int left, int top) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->adjustSize();
-    label->move(left, top);
-    return label;
-}
-
 std::string Text(const QComboBox* list) {
     return list->currentText().toStdString();
 }
 
+// A group box at least as high as its design, its rows standing from its top.
+QGridLayout* BoxGrid(QGroupBox* box, int designHeight, const QMargins& margins) {
+    box->setMinimumSize(kBoxWidth, designHeight);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(margins);
+    grid->setAlignment(Qt::AlignTop);
+    grid->setColumnStretch(1, 1);  // the labels' column no wider than the widest label
+    return grid;
+}
+
+// A box of labelled lists, one a row.
+QGridLayout* ListsBox(QGroupBox* box, int designHeight) {
+    QGridLayout* grid = BoxGrid(box, designHeight, QMargins(kInset, 0, kInset, kBottom));
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    return grid;
+}
+
+// Adds a row under those of the grid: the label, and right of it the list, as wide as width or
+// its items need.
+void AddList(QGridLayout* grid, const char* label, QComboBox* list, int width) {
+    const int row = grid->count() / 2;  // each row holds a label and a list
+    grid->addWidget(new QLabel(QString::fromLatin1(label), grid->parentWidget()), row, 0,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+    list->setMinimumWidth(width);
+    grid->addWidget(list, row, 1, Qt::AlignLeft);
+}
+
+// OK or Cancel: the style's icon beside the text, at least as large as the design's buttons.
+QPushButton* DialogButton(QStyle::StandardPixmap icon, const char* text, QWidget* dialog) {
+    auto* button =
+        new FittedButton(dialog->style()->standardIcon(icon), QString::fromLatin1(text), dialog);
+    button->setMinimumSize(kButtonSize);
+    return button;
+}
+
 }  // namespace
 
-Tfrmoptions::Tfrmoptions(std::string settingsPath, QWidget* parent)
+OptionsDialog::OptionsDialog(std::string settingsPath, QWidget* parent)
     : QDialog(parent), settingsPath_(std::move(settingsPath)) {
-    setObjectName(QStringLiteral("frmoptions"));
+    setObjectName(QStringLiteral("optionsDialog"));
     setWindowTitle(QStringLiteral("Options"));
     UseCloseOnlyFrame(*this);
     setFont(UiFont(8));
-    BuildLayout();
-    FormCreate();
-    connect(bbOk, &QPushButton::clicked, this, &Tfrmoptions::bbOkClick);
-    connect(bbCancel, &QPushButton::clicked, this, &Tfrmoptions::bbCancelClick);
+    CreateControls();
+    NameAndOrderControls();
+    AlignLists();
+    LoadSettings();
+    connect(ok_, &QPushButton::clicked, this, &OptionsDialog::SaveSettings);
+    connect(cancel_, &QPushButton::clicked, this, &OptionsDialog::reject);
 }
 
-void Tfrmoptions::BuildLayout() {
-    gbangle = new QGroupBox(QStringLiteral("Angle"), this);
-    rbdeg = new QRadioButton(QStringLiteral("Degree"), gbangle);
-    rbrad = new QRadioButton(QStringLiteral("Radian"), gbangle);
-    gbdpp = new QGroupBox(QStringLiteral("Display digits"), this);
-    Label1 = PlacedLabel("Decimal presicion: ", gbdpp, 10, 22);
-    cbdpp = NumberList(gbdpp, 6, 18);
-    gbfont = new QGroupBox(QStringLiteral("Expression"), this);
-    lblfontsize = PlacedLabel("Font size:", gbfont, 10, 20);
-    cbefs = NumberList(gbfont, 8, 14);
-    lblfontcolor = PlacedLabel("Font color:", gbfont, 10, 46);
-    cbefc = new ColorComboBox(gbfont);
-    GroupBox1 = new QGroupBox(QStringLiteral("Display"), this);
-    Label2 = PlacedLabel("History font size:", GroupBox1, 10, 20);
-    cbhfs = NumberList(GroupBox1, 8, 10);
-    Label3 = PlacedLabel("Result font size:", GroupBox1, 10, 46);
-    cbrfs = NumberList(GroupBox1, 9, 11);
-    bbOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"),
-                           this);
-    bbCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                               QStringLiteral("&Cancel"), this);
+void OptionsDialog::CreateControls() {
+    auto* angleBox = new QGroupBox(QStringLiteral("Angle"), this);
+    QGridLayout* angle = BoxGrid(angleBox, 55, QMargins(kRadioInset, kRadioTop, kInset, kBottom));
+    angle->setHorizontalSpacing(0);
+    degree_ = new QRadioButton(QStringLiteral("Degree"), angleBox);
+    radian_ = new QRadioButton(QStringLiteral("Radian"), angleBox);
+    angle->addWidget(degree_, 0, 0, Qt::AlignLeft);
+    angle->addWidget(radian_, 0, 1, Qt::AlignLeft);
 
-    // A desktop font wider than the designed one moves the lists right and widens the dialog,
-    // rather than let a label run under its list.
-    int widest = 0;
-    for (const QLabel* label : {Label1, lblfontsize, lblfontcolor, Label2, Label3}) {
-        widest = std::max(widest, label->geometry().right() + 1);
-    }
-    const int shift = std::max(0, widest + kLabelGap - kControlColumn);
-    const int column = kControlColumn + shift;
-    const int groupWidth = 225 + shift;
+    auto* digitsBox = new QGroupBox(QStringLiteral("Display digits"), this);
+    decimals_ = NumberList(6, 18);
+    // Misspelt on purpose: the status bar shows the same words, and users know them so.
+    AddList(ListsBox(digitsBox, 55), "Decimal presicion: ", decimals_, kWideList);
 
-    setFixedSize(kClientWidth + shift, kClientHeight);
-    gbangle->setGeometry(4, 4, groupWidth, 55);
-    rbdeg->setGeometry(14, 24, std::max(65, rbdeg->sizeHint().width()), 17);
-    rbrad->setGeometry(94 + shift, 24, std::max(65, rbrad->sizeHint().width()), 17);
-    gbdpp->setGeometry(4, 62, groupWidth, 55);
-    cbdpp->setGeometry(column, 20, 115, 21);
-    gbfont->setGeometry(4, 120, groupWidth, 75);
-    cbefs->setGeometry(column, 16, 115, 21);
-    cbefc->setGeometry(column, 44, 115, 19);
-    GroupBox1->setGeometry(4, 198, groupWidth, 77);
-    cbhfs->setGeometry(column, 18, 61, 21);
-    cbrfs->setGeometry(column, 44, 61, 21);
-    bbOk->setGeometry(64 + shift, 288, 75, 25);
-    bbCancel->setGeometry(148 + shift, 288, 75, 25);
-    bbOk->setDefault(true);
+    auto* expressionBox = new QGroupBox(QStringLiteral("Expression"), this);
+    QGridLayout* expression = ListsBox(expressionBox, 75);
+    expressionFontSize_ = NumberList(8, 14);
+    expressionFontColor_ = new ColorComboBox;
+    AddList(expression, "Font size:", expressionFontSize_, kWideList);
+    AddList(expression, "Font color:", expressionFontColor_, kWideList);
 
-    const std::pair<QWidget*, const char*> names[] = {
-        {gbangle, "gbangle"}, {rbdeg, "rbdeg"},
-        {rbrad, "rbrad"},     {gbdpp, "gbdpp"},
-        {Label1, "Label1"},   {cbdpp, "cbdpp"},
-        {gbfont, "gbfont"},   {lblfontsize, "lblfontsize"},
-        {cbefs, "cbefs"},     {lblfontcolor, "lblfontcolor"},
-        {cbefc, "cbefc"},     {GroupBox1, "GroupBox1"},
-        {Label2, "Label2"},   {cbhfs, "cbhfs"},
-        {Label3, "Label3"},   {cbrfs, "cbrfs"},
-        {bbOk, "bbOk"},       {bbCancel, "bbCancel"}};
-    for (const auto& [widget, name] : names)
-        widget->setObjectName(QLatin1String(name));
+    auto* displayBox = new QGroupBox(QStringLiteral("Display"), this);
+    QGridLayout* display = ListsBox(displayBox, 77);
+    historyFontSize_ = NumberList(8, 10);
+    resultFontSize_ = NumberList(9, 11);
+    AddList(display, "History font size:", historyFontSize_, kNarrowList);
+    AddList(display, "Result font size:", resultFontSize_, kNarrowList);
 
-    // The controls in the order they stand, top to bottom and left to right, OK and Cancel last;
-    // Cancel still holds the focus when the dialog opens.
-    const QWidget* order[] = {rbdeg, rbrad, cbdpp, cbefs, cbefc, cbhfs, cbrfs, bbOk, bbCancel};
-    for (size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
-    }
-    bbCancel->setFocus();
+    ok_ = DialogButton(QStyle::SP_DialogOkButton, "&OK", this);
+    cancel_ = DialogButton(QStyle::SP_DialogCancelButton, "&Cancel", this);
+    ok_->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 10, 6, 0);  // 13 pixels below the boxes, 10 from the edge
+    buttons->setSpacing(9);
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(4, 4, 4, 11);
+    layout->setSpacing(3);
+    for (QGroupBox* box : {angleBox, digitsBox, expressionBox, displayBox})
+        layout->addWidget(box);
+    layout->addLayout(buttons);
 }
 
-void Tfrmoptions::FormCreate() {
+void OptionsDialog::NameAndOrderControls() {
+    // The controls in the order they stand, top to bottom and left to right, OK and Cancel last:
+    // their tab order. Cancel still holds the focus when the dialog opens.
+    const std::pair<QWidget*, const char*> controls[] = {
+        {degree_, "degree"},
+        {radian_, "radian"},
+        {decimals_, "decimals"},
+        {expressionFontSize_, "expressionFontSize"},
+        {expressionFontColor_, "expressionFontColor"},
+        {historyFontSize_, "historyFontSize"},
+        {resultFontSize_, "resultFontSize"},
+        {ok_, "ok"},
+        {cancel_, "cancel"},
+    };
+    for (size_t i = 0; i < std::size(controls); ++i) {
+        controls[i].first->setObjectName(QLatin1String(controls[i].second));
+        if (i > 0)
+            setTabOrder(controls[i - 1].first, controls[i].first);
+    }
+    cancel_->setFocus();
+}
+
+// Qt aligns the columns of one grid only: the lists of all three boxes, and the second radio
+// button, stand in one column right of the widest label of any box.
+void OptionsDialog::AlignLists() {
+    int widest = kLabelColumn;
+    for (const QLabel* label : findChildren<QLabel*>())
+        widest = std::max(widest, label->sizeHint().width());
+    for (QGridLayout* grid : findChildren<QGridLayout*>())
+        grid->setColumnMinimumWidth(0, widest);
+}
+
+void OptionsDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        AlignLists();
+}
+
+void OptionsDialog::LoadSettings() {
     const CalculatorSettings settings =
         ReadCalculatorSettings(settingsPath_, kAngleDefaultAtStartUp);
-    rbdeg->setChecked(settings.angleUnit == "Degree");
-    rbrad->setChecked(settings.angleUnit == "Radian");
-    SelectNumber(cbdpp, settings.decimals, 6);
-    SelectNumber(cbefs, settings.expressionFontSize, 8);
-    SelectNumber(cbhfs, settings.historyFontSize, 8);
-    SelectNumber(cbrfs, settings.resultFontSize, 9);
+    degree_->setChecked(settings.angleUnit == "Degree");
+    radian_->setChecked(settings.angleUnit == "Radian");
+    SelectNumber(decimals_, settings.decimals, 6);
+    SelectNumber(expressionFontSize_, settings.expressionFontSize, 8);
+    SelectNumber(historyFontSize_, settings.historyFontSize, 8);
+    SelectNumber(resultFontSize_, settings.resultFontSize, 9);
     for (const PaletteColor& entry : kColorPalette) {
         const Rgb rgb = RgbOf(entry.value);
-        cbefc->AddColor(QString::fromLatin1(entry.name), QColor(rgb.red, rgb.green, rgb.blue));
+        expressionFontColor_->AddColor(QString::fromLatin1(entry.name),
+                                       QColor(rgb.red, rgb.green, rgb.blue));
     }
-    cbefc->setCurrentIndex(PaletteIndexOf(settings.expressionFontColor));
+    expressionFontColor_->setCurrentIndex(PaletteIndexOf(settings.expressionFontColor));
 }
 
-void Tfrmoptions::bbOkClick() {
-    const int color = PaletteIndexOf("cl" + Text(cbefc));
+void OptionsDialog::SaveSettings() {
+    const int color = PaletteIndexOf("cl" + Text(expressionFontColor_));
     const SettingsTexts texts{
-        .angleUnit = rbdeg->isChecked() ? "Degree" : "Radian",
-        .decimals = Text(cbdpp),
-        .expressionFontSize = Text(cbefs),
+        .angleUnit = degree_->isChecked() ? "Degree" : "Radian",
+        .decimals = Text(decimals_),
+        .expressionFontSize = Text(expressionFontSize_),
         .expressionFontColor = std::string(kColorPalette[static_cast<size_t>(color)].identifier),
-        .historyFontSize = Text(cbhfs),
-        .resultFontSize = Text(cbrfs),
+        .historyFontSize = Text(historyFontSize_),
+        .resultFontSize = Text(resultFontSize_),
     };
     try {
         WriteSettingsTexts(settingsPath_, texts);
@@ -166,10 +222,6 @@ void Tfrmoptions::bbOkClick() {
         return;
     }
     accept();
-}
-
-void Tfrmoptions::bbCancelClick() {
-    reject();
 }
 
 }  // namespace numora

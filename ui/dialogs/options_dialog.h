@@ -6,8 +6,6 @@
 #include <string>
 
 class QComboBox;
-class QGroupBox;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -15,39 +13,33 @@ namespace numora {
 
 class ColorComboBox;
 
-class Tfrmoptions : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    Tfrmoptions(std::string settingsPath, QWidget* parent);
+    OptionsDialog(std::string settingsPath, QWidget* parent);
 
-private slots:
-    void bbOkClick();
-    void bbCancelClick();
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
-    void BuildLayout();
-    void FormCreate();
+    void CreateControls();
+    void NameAndOrderControls();
+    void AlignLists();
+    void LoadSettings();
+    // Writes the choices and closes the dialog; a failed write is shown and keeps it open.
+    void SaveSettings();
 
     std::string settingsPath_;
 
-    QGroupBox* gbangle;
-    QRadioButton* rbdeg;
-    QRadioButton* rbrad;
-    QGroupBox* gbdpp;
-    QLabel* Label1;
-    QComboBox* cbdpp;
-    QGroupBox* gbfont;
-    QLabel* lblfontsize;
-    QComboBox* cbefs;
-    QLabel* lblfontcolor;
-    ColorComboBox* cbefc;
-    QGroupBox* GroupBox1;
-    QLabel* Label2;
-    QComboBox* cbhfs;
-    QLabel* Label3;
-    QComboBox* cbrfs;
-    QPushButton* bbOk;
-    QPushButton* bbCancel;
+    QRadioButton* degree_;
+    QRadioButton* radian_;
+    QComboBox* decimals_;
+    QComboBox* expressionFontSize_;
+    ColorComboBox* expressionFontColor_;
+    QComboBox* historyFontSize_;
+    QComboBox* resultFontSize_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
 };
 
 }  // namespace numora

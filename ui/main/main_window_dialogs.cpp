@@ -43,14 +43,14 @@ void Tfrmnumora::sbcatalogClick() {
 // closed: a file changed by hand meanwhile takes effect too.
 void Tfrmnumora::sbconfigClick() {
     {
-        Tfrmoptions dialog(files_.settings, this);
+        OptionsDialog dialog(files_.settings, this);
         dialog.exec();
     }
     ReadSettingsFile(kAngleDefaultAfterOptions);
 }
 
 void Tfrmnumora::sbaboutClick() {
-    Tfrmabout box(this);
+    AboutBox box(this);
     box.exec();
 }
 

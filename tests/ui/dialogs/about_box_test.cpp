@@ -23,8 +23,9 @@ protected:
     void TearDown() override { SetUrlOpener(std::move(previous_)); }
 
     QLabel* Label(const char* name) { return box_.findChild<QLabel*>(QLatin1String(name)); }
+    QPushButton* Ok() { return box_.findChild<QPushButton*>(QStringLiteral("ok")); }
 
-    Tfrmabout box_;
+    AboutBox box_;
     std::vector<QUrl> opened_;
     UrlOpener previous_;
 };
@@ -33,12 +34,12 @@ TEST_F(AboutBoxTest, ShowsTheLogoAndEveryTextWhole) {
     EXPECT_GE(box_.width(), 266);
     EXPECT_EQ(box_.height(), 260);
     EXPECT_EQ(box_.windowTitle(), QStringLiteral("About Numora"));
-    const QLabel* logo = Label("Image1");
+    const QLabel* logo = Label("logo");
     ASSERT_FALSE(logo->pixmap().isNull());
     EXPECT_EQ(logo->pixmap().size(), QSize(71, 91));
-    EXPECT_EQ(Label("Label9")->text(), QStringLiteral("Vantemor 0.0.5.9"));
+    EXPECT_EQ(Label("nameAndVersion")->text(), QStringLiteral("Vantemor 0.0.5.9"));
 
-    const QPushButton* ok = box_.findChild<QPushButton*>(QStringLiteral("bbOk"));
+    const QPushButton* ok = Ok();
     for (const QLabel* label : box_.findChildren<QLabel*>()) {
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
         EXPECT_GE(label->x(), 0);
@@ -49,19 +50,19 @@ TEST_F(AboutBoxTest, ShowsTheLogoAndEveryTextWhole) {
 }
 
 TEST_F(AboutBoxTest, LinksOpenMailAndHomePageAndKeepTheBoxOpen) {
-    QTest::mouseClick(Label("Label1"), Qt::LeftButton);
-    QTest::mouseClick(Label("Label3"), Qt::LeftButton);
+    QTest::mouseClick(Label("emailLink"), Qt::LeftButton);
+    QTest::mouseClick(Label("homePageLink"), Qt::LeftButton);
 
     ASSERT_EQ(opened_.size(), 2u);
     EXPECT_EQ(opened_[0], QUrl(QStringLiteral("mailto:") + QLatin1String(about::kAuthorEmail)));
     EXPECT_EQ(opened_[1], QUrl(QLatin1String(about::kHomePage)));
     EXPECT_TRUE(box_.isVisible());
-    EXPECT_EQ(Label("Label1")->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(Label("Label3")->toolTip(), QStringLiteral("Vantemor home page"));
+    EXPECT_EQ(Label("emailLink")->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Label("homePageLink")->toolTip(), QStringLiteral("Vantemor home page"));
 }
 
 TEST_F(AboutBoxTest, OkClosesTheBox) {
-    QTest::mouseClick(box_.findChild<QPushButton*>(QStringLiteral("bbOk")), Qt::LeftButton);
+    QTest::mouseClick(Ok(), Qt::LeftButton);
     EXPECT_FALSE(box_.isVisible());
     EXPECT_EQ(box_.result(), QDialog::Accepted);
 }

@@ -37,10 +37,10 @@ protected:
     }
 
     template <typename Widget>
-    Widget* Child(Tfrmoptions& dialog, const char* name) {
+    Widget* Child(OptionsDialog& dialog, const char* name) {
         return dialog.findChild<Widget*>(QLatin1String(name));
     }
-    void Press(Tfrmoptions& dialog, const char* button) {
+    void Press(OptionsDialog& dialog, const char* button) {
         QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
     }
 
@@ -58,24 +58,24 @@ TEST_F(OptionsDialogTest, OpensWithTheFilesValuesAndCancelFocused) {
     WriteFile(
         "[Options]\nAngle=Radian\nDecimals=12\n[Font]\nSize=14\nColor=clNavy\n"
         "[History Font]\nSize=10\n[Result Font]\nSize=11\n");
-    Tfrmoptions dialog(path_, nullptr);
+    OptionsDialog dialog(path_, nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
-    EXPECT_FALSE(Child<QRadioButton>(dialog, "rbdeg")->isChecked());
-    EXPECT_TRUE(Child<QRadioButton>(dialog, "rbrad")->isChecked());
-    EXPECT_EQ(Child<QComboBox>(dialog, "cbdpp")->currentText(), "12");
-    EXPECT_EQ(Child<QComboBox>(dialog, "cbefs")->currentText(), "14");
-    EXPECT_EQ(Child<QComboBox>(dialog, "cbefc")->currentText(), "Navy");
-    EXPECT_EQ(Child<QComboBox>(dialog, "cbhfs")->currentText(), "10");
-    EXPECT_EQ(Child<QComboBox>(dialog, "cbrfs")->currentText(), "11");
-    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(dialog, "bbCancel"));
-    EXPECT_EQ(Child<QComboBox>(dialog, "cbefc")->count(), 16);
+    EXPECT_FALSE(Child<QRadioButton>(dialog, "degree")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(dialog, "radian")->isChecked());
+    EXPECT_EQ(Child<QComboBox>(dialog, "decimals")->currentText(), "12");
+    EXPECT_EQ(Child<QComboBox>(dialog, "expressionFontSize")->currentText(), "14");
+    EXPECT_EQ(Child<QComboBox>(dialog, "expressionFontColor")->currentText(), "Navy");
+    EXPECT_EQ(Child<QComboBox>(dialog, "historyFontSize")->currentText(), "10");
+    EXPECT_EQ(Child<QComboBox>(dialog, "resultFontSize")->currentText(), "11");
+    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(dialog, "cancel"));
+    EXPECT_EQ(Child<QComboBox>(dialog, "expressionFontColor")->count(), 16);
 }
 
 TEST_F(OptionsDialogTest, TabWalksTheControlsTopToBottomWithOkAndCancelLast) {
     WriteFile(kDefaults);
-    Tfrmoptions dialog(path_, nullptr);
+    OptionsDialog dialog(path_, nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QStringList visited;
@@ -84,17 +84,18 @@ TEST_F(OptionsDialogTest, TabWalksTheControlsTopToBottomWithOkAndCancelLast) {
         visited << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(visited.join(' ').toStdString(),
-              "rbdeg cbdpp cbefs cbefc cbhfs cbrfs bbOk bbCancel rbdeg");
+              "degree decimals expressionFontSize expressionFontColor historyFontSize "
+              "resultFontSize ok cancel degree");
 }
 
 TEST_F(OptionsDialogTest, OkWritesTheChoicesInTheirPlaces) {
     WriteFile(kDefaults);
-    Tfrmoptions dialog(path_, nullptr);
-    Child<QRadioButton>(dialog, "rbrad")->setChecked(true);
-    Child<QComboBox>(dialog, "cbdpp")->setCurrentIndex(12);
-    Child<QComboBox>(dialog, "cbefc")->setCurrentIndex(12);
-    Child<QComboBox>(dialog, "cbrfs")->setCurrentIndex(2);
-    Press(dialog, "bbOk");
+    OptionsDialog dialog(path_, nullptr);
+    Child<QRadioButton>(dialog, "radian")->setChecked(true);
+    Child<QComboBox>(dialog, "decimals")->setCurrentIndex(12);
+    Child<QComboBox>(dialog, "expressionFontColor")->setCurrentIndex(12);
+    Child<QComboBox>(dialog, "resultFontSize")->setCurrentIndex(2);
+    Press(dialog, "ok");
 
     EXPECT_EQ(FileText(),
               "[Options]\nAngle=Radian\nDecimals=18\n[Font]\nSize=9\nColor=clBlue\n"
@@ -105,12 +106,12 @@ TEST_F(OptionsDialogTest, OkWritesTheChoicesInTheirPlaces) {
 // Values the lists do not offer: a selection is left empty, or falls back to the last colour.
 TEST_F(OptionsDialogTest, ValuesOutsideTheListsAreWrittenAsTheDialogShowsThem) {
     WriteFile("[Options]\nAngle=radian\nDecimals=40\n[Font]\nSize=9\nColor=clWhite\n");
-    Tfrmoptions dialog(path_, nullptr);
-    EXPECT_FALSE(Child<QRadioButton>(dialog, "rbdeg")->isChecked());
-    EXPECT_FALSE(Child<QRadioButton>(dialog, "rbrad")->isChecked());
-    EXPECT_EQ(Child<QComboBox>(dialog, "cbdpp")->currentText(), "");
-    EXPECT_EQ(Child<QComboBox>(dialog, "cbefc")->currentText(), "SkyBlue");
-    Press(dialog, "bbOk");
+    OptionsDialog dialog(path_, nullptr);
+    EXPECT_FALSE(Child<QRadioButton>(dialog, "degree")->isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(dialog, "radian")->isChecked());
+    EXPECT_EQ(Child<QComboBox>(dialog, "decimals")->currentText(), "");
+    EXPECT_EQ(Child<QComboBox>(dialog, "expressionFontColor")->currentText(), "SkyBlue");
+    Press(dialog, "ok");
 
     EXPECT_EQ(Value("Options", "Angle"), "Radian");
     EXPECT_EQ(Value("Options", "Decimals"), "");
@@ -121,18 +122,18 @@ TEST_F(OptionsDialogTest, ValuesOutsideTheListsAreWrittenAsTheDialogShowsThem) {
 TEST_F(OptionsDialogTest, CancelWritesNothing) {
     const std::string handEdited = "; mine\n[Options]\nDecimals = 7 \n";
     WriteFile(handEdited);
-    Tfrmoptions dialog(path_, nullptr);
-    Child<QComboBox>(dialog, "cbdpp")->setCurrentIndex(0);
-    Press(dialog, "bbCancel");
+    OptionsDialog dialog(path_, nullptr);
+    Child<QComboBox>(dialog, "decimals")->setCurrentIndex(0);
+    Press(dialog, "cancel");
     EXPECT_EQ(FileText(), handEdited);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(OptionsDialogTest, AFailedWriteShowsTheErrorAndKeepsTheDialogOpen) {
     path_ = QDir(folder_.path()).filePath(QStringLiteral("missing/numora.ini")).toStdString();
-    Tfrmoptions dialog(path_, nullptr);
+    OptionsDialog dialog(path_, nullptr);
     dialog.show();
-    Press(dialog, "bbOk");
+    Press(dialog, "ok");
     ASSERT_EQ(messages_.size(), 1);
     EXPECT_EQ(messages_[0], QString::fromStdString("Unable to write to " + path_ + "."));
     EXPECT_TRUE(dialog.isVisible());

@@ -91,12 +91,12 @@ protected:
             QWidget* dialog = QApplication::activeModalWidget();
             ASSERT_NE(dialog, nullptr);
             act(*dialog);
-            QTest::mouseClick(dialog->findChild<QPushButton*>("bbCancel"), Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cancel"), Qt::LeftButton);
         });
         Press("sbconfig");
     }
     static void PressOk(QWidget& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("bbOk"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
     }
 };
 

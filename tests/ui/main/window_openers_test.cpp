@@ -43,10 +43,11 @@ protected:
 
 TEST_F(WindowOpenersTest, OkOnRadianTakesEffectAtOnce) {
     PressWithDialog("sbconfig", [](QWidget& dialog) {
-        dialog.findChild<QRadioButton*>(QStringLiteral("rbrad"))->setChecked(true);
-        dialog.findChild<QComboBox*>(QStringLiteral("cbrfs"))->setCurrentIndex(2);  // 11
-        dialog.findChild<QComboBox*>(QStringLiteral("cbefs"))->setCurrentIndex(6);  // 14
-        Click(dialog, "bbOk");
+        dialog.findChild<QRadioButton*>(QStringLiteral("radian"))->setChecked(true);
+        dialog.findChild<QComboBox*>(QStringLiteral("resultFontSize"))->setCurrentIndex(2);  // 11
+        dialog.findChild<QComboBox*>(QStringLiteral("expressionFontSize"))
+            ->setCurrentIndex(6);  // 14
+        Click(dialog, "ok");
     });
     EXPECT_FALSE(window->DegreeMode());
     EXPECT_EQ(window->PanelText(0), "Angle: Radian");
@@ -60,7 +61,7 @@ TEST_F(WindowOpenersTest, OkOnRadianTakesEffectAtOnce) {
 // Cancel writes nothing, but whatever the file holds by then is read and applied.
 TEST_F(WindowOpenersTest, CancelReadsTheFileAsItStands) {
     WriteSettings("[Options]\nDecimals=40\n[Result Font]\nSize=9\n");
-    PressWithDialog("sbconfig", [](QWidget& dialog) { Click(dialog, "bbCancel"); });
+    PressWithDialog("sbconfig", [](QWidget& dialog) { Click(dialog, "cancel"); });
     EXPECT_EQ(window->PanelText(0), "Angle: Deg");  // a missing angle reads "Deg" here
     EXPECT_TRUE(window->DegreeMode());              // which leaves the mode as it was
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 40");
@@ -68,15 +69,15 @@ TEST_F(WindowOpenersTest, CancelReadsTheFileAsItStands) {
               "[Options]\nDecimals=40\n[Result Font]\nSize=9\n");
 
     // OK then writes the empty digits list as an empty value, which reads as 10.
-    PressWithDialog("sbconfig", [](QWidget& dialog) { Click(dialog, "bbOk"); });
+    PressWithDialog("sbconfig", [](QWidget& dialog) { Click(dialog, "ok"); });
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
     EXPECT_EQ(window->PanelText(0), "Angle: Degree");  // the dialog reads a missing angle so
 }
 
 TEST_F(WindowOpenersTest, TheAboutBoxOpensModallyAndCloses) {
     PressWithDialog("sbabout", [](QWidget& dialog) {
-        EXPECT_NE(qobject_cast<Tfrmabout*>(&dialog), nullptr);
-        Click(dialog, "bbOk");
+        EXPECT_NE(qobject_cast<AboutBox*>(&dialog), nullptr);
+        Click(dialog, "ok");
     });
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
