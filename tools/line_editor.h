@@ -11,7 +11,8 @@ namespace numora {
 // the end of input (Ctrl+D), hands each to `evaluate` and returns true. Up and Down go through the
 // lines of earlier sessions, kept in the file historyPath (none when it is empty), and those typed
 // since; each line is added to the file as soon as it is entered. Tab completes the names of
-// functions and constants. Otherwise returns false at once.
+// functions and constants; Ctrl+C drops the line being typed and shows a new prompt. Otherwise
+// returns false at once, leaving the signals alone.
 bool EditLines(const std::string& historyPath,
                const std::function<void(const std::string&)>& evaluate);
 

@@ -8,12 +8,14 @@ import pty
 import re
 import select
 import signal
+import subprocess
 import sys
 import tempfile
 import time
 
 UP = "\x1b[A"
 TAB = "\t"
+CTRL_C = "\x03"
 CTRL_D = "\x04"
 # readline's screen controls (bracketed paste, cursor moves), not what the user reads.
 CONTROLS = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\x1b[=>]|\r")
@@ -101,6 +103,22 @@ def edits_and_keeps_lines(program, state):
     assert second.finish() == 1, "exit status after a failure"
 
 
+def ctrl_c_drops_the_line(program, state):
+    session = Session(program, state)
+    session.evaluate("2+3", "5")
+    session.type("1+" + CTRL_C)
+    session.wait_for("\n> ")
+    session.type(CTRL_C)  # with nothing typed
+    session.wait_for("\n> ")
+    session.evaluate("4*2", "8")
+    session.type(UP + UP)  # the dropped line is not among the earlier ones
+    session.wait_for("2+3")
+    session.type("\r")
+    session.wait_for("\n5\n> ")
+    assert session.finish() == 0, "exit status after Ctrl+C"
+    assert kept_lines(state) == ["2+3", "4*2", "2+3"], kept_lines(state)
+
+
 def keeps_each_line_however_the_session_ends(program, state):
     for ending in (signal.SIGHUP, signal.SIGKILL):
         session = Session(program, state)
@@ -133,10 +151,22 @@ def keeps_the_latest_lines(program, state):
     assert session.finish() == 0
 
 
+def a_pipe_keeps_the_default_interrupt(program, state):
+    """From a pipe, Ctrl+C's signal ends the program as it ends any other."""
+    env = dict(os.environ, XDG_STATE_HOME=state)
+    with subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env) as piped:
+        piped.stdin.write(b"1+1\n")
+        piped.stdin.flush()
+        assert piped.stdout.readline() == b"2\n"
+        piped.send_signal(signal.SIGINT)
+        assert piped.wait(10) == -signal.SIGINT
+
+
 def main():
     program = sys.argv[1]
-    for check in (edits_and_keeps_lines, keeps_each_line_however_the_session_ends,
-                  sessions_at_once_keep_their_lines, keeps_the_latest_lines):
+    for check in (edits_and_keeps_lines, ctrl_c_drops_the_line,
+                  keeps_each_line_however_the_session_ends, sessions_at_once_keep_their_lines,
+                  keeps_the_latest_lines, a_pipe_keeps_the_default_interrupt):
         with tempfile.TemporaryDirectory() as state:
             check(program, state)
             print(f"numora-eval at a terminal: {check.__name__.replace('_', ' ')}: passed")
