@@ -1,7 +1,9 @@
-// The lines typed at numora-eval's prompt, kept from one session to the next.
+// The lines typed at numora-eval's prompt, kept from one session to the next in a text file of
+// one line each.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace numora {
@@ -14,11 +16,11 @@ inline constexpr size_t kKeptEvalLines = 1000;
 // may be null, as getenv gives it.
 std::string EvalHistoryPath(const char* xdgStateHome, const char* home);
 
-// The lines of the file, none when it cannot be read.
-std::vector<std::string> ReadEvalHistory(const std::string& path);
+// The lines of a history file's text; a last line may lack its line end.
+std::vector<std::string> EvalHistoryLines(std::string_view text);
 
-// Writes the latest kKeptEvalLines lines, making the file's folder when it is missing. Raises
-// FileError when the file cannot be written.
-void WriteEvalHistory(const std::string& path, const std::vector<std::string>& lines);
+// The text of the latest kKeptEvalLines lines of `text`, each ended by a line end, so that a line
+// added at the end of the file begins a line of its own.
+std::string KeptEvalHistory(std::string_view text);
 
 }  // namespace numora

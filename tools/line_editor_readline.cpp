@@ -1,18 +1,22 @@
 // GNU readline: a prompt with Emacs-style editing, the history and completion, as in bash.
 #include "tools/line_editor.h"
 
+#include <sys/select.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <readline/history.h>
 #include <readline/readline.h>
 
 #include "settings/errors.h"
 #include "tools/completion.h"
-#include "tools/eval_history.h"
+#include "tools/eval_history_file.h"
 
 namespace numora {
 namespace {
@@ -37,6 +41,121 @@ char** Complete(const char* prefix, int, int) {
 // Operators, digits and parentheses end a name, so that "2*sq" and "3(sq" complete "sq".
 char kNameBreaks[] = " \t\n+-*/^!()0123456789.,";
 
+// The lines typed: in readline's list for Up and Down, and appended to the history file at once
+// for later sessions. A file that fails is reported once and left alone for the rest of the
+// session.
+class TypedLines {
+public:
+    explicit TypedLines(const std::string& historyPath) {
+        if (historyPath.empty())
+            return;
+        file_.emplace(historyPath);
+        try {
+            for (const std::string& line : file_->Trim())
+                Remember(line);
+        } catch (const FileError& error) {
+            Drop(error);
+        }
+    }
+
+    // Keeps a line unless it is empty or the same as the one before.
+    void Add(const std::string& line) {
+        if (line.empty() || line == last_)
+            return;
+        Remember(line);
+        if (!file_)
+            return;
+        try {
+            file_->Append(line);
+        } catch (const FileError& error) {
+            Drop(error);
+        }
+    }
+
+private:
+    void Remember(const std::string& line) {
+        ::add_history(line.c_str());
+        last_ = line;
+    }
+
+    void Drop(const FileError& error) {
+        std::fprintf(stderr, "numora-eval: the lines are not kept: %s\n", error.what());
+        file_.reset();
+    }
+
+    std::optional<EvalHistoryFile> file_;
+    std::string last_;
+};
+
+// What readline's line handler, which takes no argument of its own, works on.
+struct Session {
+    TypedLines& lines;
+    const std::function<void(const std::string&)>& evaluate;
+    bool ended = false;
+};
+Session* session = nullptr;
+
+constexpr char kPrompt[] = "> ";
+
+// Readline's line handler: a line ended by Enter, or null for the end of input (Ctrl+D). The line
+// is kept before it is evaluated, so that even one that brought the program down is kept.
+void OnLine(char* typed) {
+    if (typed == nullptr) {
+        session->ended = true;
+        ::rl_callback_handler_remove();
+        return;
+    }
+    const std::string line = typed;
+    std::free(typed);
+    session->lines.Add(line);
+    session->evaluate(line);
+    std::fflush(stdout);
+}
+
+// Ctrl+C: readline resets the line's state and the terminal, then passes the signal on here.
+volatile std::sig_atomic_t interrupted = 0;
+void NoteInterrupt(int) {
+    interrupted = 1;
+}
+
+// After Ctrl+C: drops the line being typed and shows a new prompt on the next line.
+void DiscardLine() {
+    interrupted = 0;
+    ::rl_callback_handler_remove();
+    std::fputc('\n', ::rl_outstream);
+    ::rl_callback_handler_install(kPrompt, OnLine);
+}
+
+// Hands readline each key as it comes until the end of input. Readline's callback interface,
+// rather than readline() itself, lets the wait for a key end at Ctrl+C so that the line can be
+// dropped; readline handles a signal that arrives meanwhile between keys.
+void ReadKeys() {
+    struct sigaction interrupt {};
+    struct sigaction previous {};
+    interrupt.sa_handler = NoteInterrupt;  // no SA_RESTART: the wait for a key ends
+    ::sigaction(SIGINT, &interrupt, &previous);
+    // Readline's handlers stay in place while it waits for keys here, not only within its calls,
+    // so that it also resets the terminal for a signal that ends the program.
+    ::rl_persistent_signal_handlers = 1;
+    ::rl_callback_handler_install(kPrompt, OnLine);
+    const int input = ::fileno(::rl_instream);
+    while (!session->ended) {
+        fd_set keys;
+        FD_ZERO(&keys);
+        FD_SET(input, &keys);
+        if (::select(input + 1, &keys, nullptr, nullptr, nullptr) > 0)
+            ::rl_callback_read_char();
+        else if (errno == EINTR)
+            ::rl_check_signals();
+        else
+            break;
+        if (interrupted)
+            DiscardLine();
+    }
+    ::rl_callback_handler_remove();
+    ::sigaction(SIGINT, &previous, nullptr);
+}
+
 }  // namespace
 
 bool EditLines(const std::string& historyPath,
@@ -48,30 +167,13 @@ bool EditLines(const std::string& historyPath,
     ::rl_outstream = ::isatty(STDOUT_FILENO) ? stdout : stderr;
     ::rl_attempted_completion_function = Complete;
     ::rl_completer_word_break_characters = kNameBreaks;
-    std::vector<std::string> history =
-        historyPath.empty() ? std::vector<std::string>() : ReadEvalHistory(historyPath);
-    for (const std::string& line : history)
-        ::add_history(line.c_str());
 
-    while (char* typed = ::readline("> ")) {
-        const std::string line = typed;
-        std::free(typed);
-        if (!line.empty() && (history.empty() || history.back() != line)) {
-            ::add_history(line.c_str());
-            history.push_back(line);
-        }
-        evaluate(line);
-        std::fflush(stdout);
-    }
+    TypedLines lines(historyPath);
+    Session reading{lines, evaluate};
+    session = &reading;
+    ReadKeys();
+    session = nullptr;
     std::fputc('\n', ::rl_outstream);  // the shell's prompt on a line of its own after Ctrl+D
-
-    if (historyPath.empty())
-        return true;
-    try {
-        WriteEvalHistory(historyPath, history);
-    } catch (const FileError& error) {
-        std::fprintf(stderr, "numora-eval: the lines are not kept: %s\n", error.what());
-    }
     return true;
 }
 

@@ -4,9 +4,6 @@
 
 #include <string_view>
 
-#include "settings/errors.h"
-#include "tests/settings/scratch_folder.h"
-
 namespace numora {
 namespace {
 
@@ -30,26 +27,29 @@ TEST(EvalHistory, LiesInTheStateFolder) {
     }
 }
 
-TEST(EvalHistory, KeepsTheLatestLinesInAFolderItMakes) {
-    ScratchFolder folder;
-    const std::string path = folder.File("state/numora/eval_history");
-    EXPECT_TRUE(ReadEvalHistory(path).empty());
-
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < kKeptEvalLines + 5; ++i)
-        lines.push_back(std::to_string(i) + "+1");
-    WriteEvalHistory(path, lines);
-    const std::vector<std::string> kept = ReadEvalHistory(path);
-    EXPECT_EQ(kept, std::vector<std::string>(lines.begin() + 5, lines.end()));
-
-    Put(path, "2sin(30)\n\n1/3");  // no line end after the last line
-    EXPECT_EQ(ReadEvalHistory(path), (std::vector<std::string>{"2sin(30)", "", "1/3"}));
-}
-
-TEST(EvalHistory, AFileThatCannotBeWrittenRaisesTheError) {
-    ScratchFolder folder;
-    Put(folder.File("plain"), "x");
-    EXPECT_THROW(WriteEvalHistory(folder.File("plain/numora/eval_history"), {"1"}), FileError);
+TEST(EvalHistory, KeepsTheLatestLinesEachWithItsLineEnd) {
+    std::string numbered;
+    std::string latest;
+    for (size_t i = 0; i < kKeptEvalLines + 5; ++i) {
+        const std::string line = std::to_string(i) + "+1\n";
+        numbered += line;
+        if (i >= 5)
+            latest += line;
+    }
+    // The text of a file, and what is kept of it.
+    const struct {
+        std::string_view text;
+        std::string_view kept;
+    } cases[] = {
+        {"", ""},
+        {"2sin(30)\n\n1/3\n", "2sin(30)\n\n1/3\n"},
+        {"2sin(30)\n\n1/3", "2sin(30)\n\n1/3\n"},  // no line end after the last line
+        {numbered, latest},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeptEvalHistory(c.text), c.kept) << c.text.substr(0, 20);
+    EXPECT_EQ(EvalHistoryLines("2sin(30)\n\n1/3"),
+              (std::vector<std::string>{"2sin(30)", "", "1/3"}));
 }
 
 }  // namespace
