@@ -60,8 +60,9 @@ KeyPlace FindKey(std::string_view text, std::string_view section, std::string_vi
 
 std::string_view LineEndingOf(std::string_view text) {
     const size_t newline = text.find('\n');
-    return newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n"
-                                                                                         : "\n";
+    if (newline == std::string_view::npos)
+        return kNewLineEnding;
+    return newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
 }
 
 }  // namespace

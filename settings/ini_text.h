@@ -8,6 +8,13 @@
 
 namespace numora {
 
+// The line end of a text that has none yet: the system's own, as its text editor writes them.
+#ifdef _WIN32
+inline constexpr std::string_view kNewLineEnding = "\r\n";
+#else
+inline constexpr std::string_view kNewLineEnding = "\n";
+#endif
+
 // One value to write. Names and value are single lines.
 struct IniEntry {
     std::string_view section;
@@ -31,7 +38,8 @@ int32_t ReadIniInteger(std::string_view text, std::string_view section, std::str
 
 // The text with the entry written: the key's value replaced where it stands, or else a line added
 // at the end of the key's section, or else the section added at the end of the text. All other
-// lines stay byte for byte; added lines end as the text's first line does (LF when it has none).
+// lines stay byte for byte; added lines end as the text's first line does (kNewLineEnding when it
+// has none).
 std::string WithIniValue(std::string_view text, const IniEntry& entry);
 
 }  // namespace numora

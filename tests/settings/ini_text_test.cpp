@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/settings/new_line_endings.h"
+
 namespace numora {
 namespace {
 
@@ -118,7 +120,8 @@ TEST(IniWrite, AddsAMissingKeyAtTheEndOfItsSection) {
 }
 
 TEST(IniWrite, AddsAMissingSectionAtTheEnd) {
-    EXPECT_EQ(WithIniValue("", {"Options", "Angle", "Degree"}), "[Options]\nAngle=Degree\n");
+    EXPECT_EQ(WithIniValue("", {"Options", "Angle", "Degree"}),
+              WithNewLineEndings("[Options]\nAngle=Degree\n"));
     EXPECT_EQ(WithIniValue("[Options]\r\nAngle=Degree", {"Result Font", "Size", "11"}),
               "[Options]\r\nAngle=Degree\r\n[Result Font]\r\nSize=11\r\n");
 }

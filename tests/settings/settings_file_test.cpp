@@ -5,6 +5,7 @@
 #include "settings/errors.h"
 #include "settings/file_paths.h"
 #include "tests/settings/error_of.h"
+#include "tests/settings/new_line_endings.h"
 #include "tests/settings/scratch_folder.h"
 
 namespace numora {
@@ -24,11 +25,10 @@ TEST(SettingsFile, FirstStartWritesTheSixDefaults) {
     ScratchFolder folder;
     const std::string path = folder.File("numora.ini");
     WriteDefaultSettingsIfMissing(path);
-    EXPECT_EQ(Contents(path),
-              "[Options]\nAngle=Degree\nDecimals=10\n"
-              "[Font]\nSize=9\nColor=clBlack\n"
-              "[History Font]\nSize=8\n"
-              "[Result Font]\nSize=9\n");
+    EXPECT_EQ(Contents(path), WithNewLineEndings("[Options]\nAngle=Degree\nDecimals=10\n"
+                                                 "[Font]\nSize=9\nColor=clBlack\n"
+                                                 "[History Font]\nSize=8\n"
+                                                 "[Result Font]\nSize=9\n"));
     ExpectSettings(ReadCalculatorSettings(path, kAngleDefaultAtStartUp), "Degree", 10, 9, "clBlack",
                    8, 9);
 }
