@@ -14,15 +14,15 @@
 #include "ui/main/menu_rules.h"
 
 namespace numora {
-void Tfrmnumora::BuildMenus() {
-    pmcommand = new QMenu(this);
-    pmcommand->setObjectName(QStringLiteral("pmcommand"));
+void CalculatorWindow::BuildMenus() {
+    commandMenu_ = new QMenu(this);
+    commandMenu_->setObjectName(QStringLiteral("commandMenu"));
     for (const Submenu& submenu : CommandMenu()) {
         if (*submenu.caption == '\0') {
-            pmcommand->addSeparator()->setObjectName(QString::fromUtf8(submenu.name));
+            commandMenu_->addSeparator()->setObjectName(QString::fromUtf8(submenu.name));
             continue;
         }
-        QMenu* menu = pmcommand->addMenu(QString::fromUtf8(submenu.caption));
+        QMenu* menu = commandMenu_->addMenu(QString::fromUtf8(submenu.caption));
         menu->setObjectName(QString::fromUtf8(submenu.name));
         for (const MenuItem& item : submenu.items) {
             QAction* action = AddMenuItem(*menu, item);
@@ -30,22 +30,23 @@ void Tfrmnumora::BuildMenus() {
                 commandShortcuts_.append(action);
         }
     }
-    connect(pmcommand, &QMenu::aboutToShow, this, &Tfrmnumora::edtcommandContextPopup);
-    connect(edtcommand, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pmcommand->popup(edtcommand->mapToGlobal(at)); });
+    connect(commandMenu_, &QMenu::aboutToShow, this, &CalculatorWindow::RefreshCommandMenu);
+    connect(commandLine_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { commandMenu_->popup(commandLine_->mapToGlobal(at)); });
 
-    pmdisplay = new QMenu(this);
-    pmdisplay->setObjectName(QStringLiteral("pmdisplay"));
+    historyMenu_ = new QMenu(this);
+    historyMenu_->setObjectName(QStringLiteral("historyMenu"));
     for (const MenuItem& item : HistoryMenu())
-        historyShortcuts_.append(AddMenuItem(*pmdisplay, item));
-    connect(pmdisplay, &QMenu::aboutToShow, this, &Tfrmnumora::pmdisplayPopup);
-    connect(lbdisplay, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pmdisplay->popup(lbdisplay->viewport()->mapToGlobal(at)); });
+        historyShortcuts_.append(AddMenuItem(*historyMenu_, item));
+    connect(historyMenu_, &QMenu::aboutToShow, this, &CalculatorWindow::RefreshHistoryMenu);
+    connect(history_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        historyMenu_->popup(history_->viewport()->mapToGlobal(at));
+    });
 }
 
 // The item's shortcut is shown in the menu, but the key itself is handled by RunShortcut, so that
 // it acts by the state at the moment of the key.
-QAction* Tfrmnumora::AddMenuItem(QMenu& menu, const MenuItem& item) {
+QAction* CalculatorWindow::AddMenuItem(QMenu& menu, const MenuItem& item) {
     QAction* action = *item.caption == '\0' ? menu.addSeparator()
                                             : menu.addAction(QString::fromUtf8(item.caption));
     action->setObjectName(QString::fromUtf8(item.name));
@@ -54,7 +55,8 @@ QAction* Tfrmnumora::AddMenuItem(QMenu& menu, const MenuItem& item) {
     if (item.member)
         this->*item.member = action;
     if (!item.token.empty()) {
-        connect(action, &QAction::triggered, this, [this, &item] { InsertTokenClick(item.token); });
+        connect(action, &QAction::triggered, this,
+                [this, &item] { InsertTokenAtCaret(item.token); });
     } else if (*item.button != '\0') {
         // A button that is not there leaves the item unconnected, which the tests find.
         if (auto* button = findChild<QAbstractButton*>(QString::fromUtf8(item.button)))
@@ -65,31 +67,32 @@ QAction* Tfrmnumora::AddMenuItem(QMenu& menu, const MenuItem& item) {
     return action;
 }
 
-void Tfrmnumora::SetCommandMenuState(const CommandMenuState& state) {
-    Copy1->setEnabled(state.copy);
-    Cut1->setEnabled(state.cut);
-    Paste1->setEnabled(state.paste);
-    Selectall1->setEnabled(state.selectAll);
-    Delete1->setEnabled(state.del);
+void CalculatorWindow::SetCommandMenuState(const CommandMenuState& state) {
+    commandCopy_->setEnabled(state.copy);
+    commandCut_->setEnabled(state.cut);
+    commandPaste_->setEnabled(state.paste);
+    commandSelectAll_->setEnabled(state.selectAll);
+    commandDelete_->setEnabled(state.del);
 }
 
-void Tfrmnumora::SetHistoryMenuState(const HistoryMenuState& state) {
-    Copy->setEnabled(state.copy);
-    Add->setEnabled(state.add);
+void CalculatorWindow::SetHistoryMenuState(const HistoryMenuState& state) {
+    historyCopy_->setEnabled(state.copy);
+    historyAdd_->setEnabled(state.add);
 }
 
-void Tfrmnumora::edtcommandContextPopup() {
-    SetCommandMenuState(CommandMenuStateFor(ClipboardHasText(), edtcommand->text().isEmpty(),
-                                            SelectionOf(*edtcommand).length));
+void CalculatorWindow::RefreshCommandMenu() {
+    SetCommandMenuState(CommandMenuStateFor(ClipboardHasText(), commandLine_->text().isEmpty(),
+                                            SelectionOf(*commandLine_).length));
 }
 
-void Tfrmnumora::pmdisplayPopup() {
-    const HistoryMenuState current{Copy->isEnabled(), Add->isEnabled()};
-    SetHistoryMenuState(HistoryMenuStateFor(history_->rowCount(), SelectedLine() >= 0, current));
+void CalculatorWindow::RefreshHistoryMenu() {
+    const HistoryMenuState current{historyCopy_->isEnabled(), historyAdd_->isEnabled()};
+    SetHistoryMenuState(
+        HistoryMenuStateFor(historyModel_->rowCount(), SelectedLine() >= 0, current));
 }
 
-bool Tfrmnumora::RunShortcut(const QKeyEvent& key, const QList<QAction*>& items,
-                             void (Tfrmnumora::*refresh)()) {
+bool CalculatorWindow::RunShortcut(const QKeyEvent& key, const QList<QAction*>& items,
+                                   void (CalculatorWindow::*refresh)()) {
     const QKeySequence pressed(
         QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
     for (QAction* action : items) {

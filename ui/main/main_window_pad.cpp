@@ -29,7 +29,7 @@ QFont ButtonFontFrom(const QFont& windowFont, const PadButton& row) {
 
 }  // namespace
 
-void Tfrmnumora::BuildPad() {
+void CalculatorWindow::BuildPad() {
     for (const PadButton& row : PadButtons()) {
         auto* button = new QToolButton(centralWidget());
         button->setObjectName(QString::fromUtf8(row.name));
@@ -48,7 +48,7 @@ void Tfrmnumora::BuildPad() {
 
         if (!row.token.empty()) {
             connect(button, &QToolButton::clicked, this,
-                    [this, &row] { InsertTokenClick(row.token); });
+                    [this, &row] { InsertTokenAtCaret(row.token); });
         } else {
             connect(button, &QToolButton::clicked, this, HandlerFor(row.name));
         }
@@ -56,8 +56,8 @@ void Tfrmnumora::BuildPad() {
 }
 
 // The engine reads numbers with the locale's decimal separator, so the pad writes them with it.
-void Tfrmnumora::sbdotClick() {
-    InsertToken(*edtcommand, QString(QLatin1Char(LocaleDecimalSeparator())), 1);
+void CalculatorWindow::InsertDecimalSeparator() {
+    InsertToken(*commandLine_, QString(QLatin1Char(LocaleDecimalSeparator())), 1);
 }
 
 }  // namespace numora

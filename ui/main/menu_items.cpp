@@ -6,88 +6,83 @@
 #include "ui/main/main_window.h"
 
 namespace numora {
-namespace {
-
-constexpr std::array kEdit = {
-    MenuItem{"Copy1", "Copy", "Ctrl+C", "", "", &Tfrmnumora::Copy1},
-    MenuItem{"Cut1", "Cut", "Ctrl+X", "", "", &Tfrmnumora::Cut1},
-    MenuItem{"Paste1", "Paste", "Ctrl+V", "", "", &Tfrmnumora::Paste1},
-    MenuItem{"N1", "", "", "", ""},
-    MenuItem{"Selectall1", "Select all", "Ctrl+A", "", "", &Tfrmnumora::Selectall1},
-    MenuItem{"Delete1", "Delete", "Ctrl+Del", "", "", &Tfrmnumora::Delete1},
-};
-
-constexpr std::array kNumber = {
-    MenuItem{"abs1", "abs()", "", FunctionCall("abs()"), ""},
-    MenuItem{"sqrt1", "sqrt()", "", "", "sbsqrt"},
-    MenuItem{"x2", "x\u00B2", "", "", "sbsqr"},
-};
-
-constexpr std::array kTrigonometry = {
-    MenuItem{"sin1", "sin()", "", "", "sbsin"},
-    MenuItem{"cos1", "cos()", "", "", "sbcos"},
-    MenuItem{"tan1", "tan()", "", "", "sbtan"},
-    MenuItem{"csc1", "csc()", "", FunctionCall("csc()"), ""},
-    MenuItem{"sec1", "sec()", "", FunctionCall("sec()"), ""},
-    MenuItem{"cot1", "cot()", "", FunctionCall("cot()"), ""},
-    MenuItem{"asin1", "asin()", "", FunctionCall("asin()"), ""},
-    MenuItem{"acos1", "acos()", "", FunctionCall("acos()"), ""},
-    MenuItem{"atan1", "atan()", "", FunctionCall("atan()"), ""},
-    MenuItem{"acsc1", "acsc()", "", FunctionCall("acsc()"), ""},
-    MenuItem{"asec1", "asec()", "", FunctionCall("asec()"), ""},
-    MenuItem{"acot1", "acot()", "", FunctionCall("acot()"), ""},
-};
-
-constexpr std::array kBase = {
-    MenuItem{"ln1", "ln()", "", "", "sbln"},
-    MenuItem{"log1", "log()", "", "", "sblog"},
-    MenuItem{"exp1", "exp()", "", FunctionCall("exp()"), ""},
-};
-
-constexpr std::array kHyperbolic = {
-    MenuItem{"sinh1", "sinh()", "", FunctionCall("sinh()"), ""},
-    MenuItem{"cosh1", "cosh()", "", FunctionCall("cosh()"), ""},
-    MenuItem{"tanh1", "tanh()", "", FunctionCall("tanh()"), ""},
-    MenuItem{"csch1", "csch()", "", FunctionCall("csch()"), ""},
-    MenuItem{"sech1", "sech()", "", FunctionCall("sech()"), ""},
-    MenuItem{"coth1", "coth()", "", FunctionCall("coth()"), ""},
-    MenuItem{"asinh1", "asinh()", "", FunctionCall("asinh()"), ""},
-    MenuItem{"acosh1", "acosh()", "", FunctionCall("acosh()"), ""},
-    MenuItem{"atanh1", "atanh()", "", FunctionCall("atanh()"), ""},
-    MenuItem{"acsch1", "acsch()", "", FunctionCall("acsch()"), ""},
-    MenuItem{"asech1", "asech()", "", FunctionCall("asech()"), ""},
-    MenuItem{"acoth1", "acoth()", "", FunctionCall("acoth()"), ""},
-};
-
-constexpr std::array kProbability = {
-    MenuItem{"nfact", "n!", "", "", "sbfactorial"},
-    MenuItem{"nPr1", "nPr", "", "p", ""},
-    MenuItem{"nCr1", "nCr", "", "c", ""},
-    MenuItem{"randn1", "rand(n)", "", FunctionCall("rand()"), ""},
-};
-
-constexpr std::array kCommandMenu = {
-    Submenu{"Edit1", "Edit", kEdit},
-    Submenu{"N5", "", {}},
-    Submenu{"Number1", "Number", kNumber},
-    Submenu{"rig1", "Trigonometry", kTrigonometry},
-    Submenu{"Base1", "Base", kBase},
-    Submenu{"Hyperbolic1", "Hyperbolic", kHyperbolic},
-    Submenu{"Probability1", "Probability", kProbability},
-};
-
-constexpr std::array kHistoryMenu = {
-    MenuItem{"Copy", "Copy", "Ctrl+C", "", "", &Tfrmnumora::Copy},
-    MenuItem{"Add", "Add", "Ctrl+A", "", "", &Tfrmnumora::Add},
-};
-
-}  // namespace
-
 std::span<const Submenu> CommandMenu() {
+    static constexpr std::array kEdit = {
+        MenuItem{"commandCopy", "Copy", "Ctrl+C", "", "", &CalculatorWindow::commandCopy_},
+        MenuItem{"commandCut", "Cut", "Ctrl+X", "", "", &CalculatorWindow::commandCut_},
+        MenuItem{"commandPaste", "Paste", "Ctrl+V", "", "", &CalculatorWindow::commandPaste_},
+        MenuItem{"N1", "", "", "", ""},
+        MenuItem{"commandSelectAll", "Select all", "Ctrl+A", "", "",
+                 &CalculatorWindow::commandSelectAll_},
+        MenuItem{"commandDelete", "Delete", "Ctrl+Del", "", "", &CalculatorWindow::commandDelete_},
+    };
+
+    static constexpr std::array kNumber = {
+        MenuItem{"absItem", "abs()", "", FunctionCall("abs()"), ""},
+        MenuItem{"sqrtItem", "sqrt()", "", "", "sqrtButton"},
+        MenuItem{"squareItem", "x\u00B2", "", "", "squareButton"},
+    };
+
+    static constexpr std::array kTrigonometry = {
+        MenuItem{"sinItem", "sin()", "", "", "sinButton"},
+        MenuItem{"cosItem", "cos()", "", "", "cosButton"},
+        MenuItem{"tanItem", "tan()", "", "", "tanButton"},
+        MenuItem{"cscItem", "csc()", "", FunctionCall("csc()"), ""},
+        MenuItem{"secItem", "sec()", "", FunctionCall("sec()"), ""},
+        MenuItem{"cotItem", "cot()", "", FunctionCall("cot()"), ""},
+        MenuItem{"asinItem", "asin()", "", FunctionCall("asin()"), ""},
+        MenuItem{"acosItem", "acos()", "", FunctionCall("acos()"), ""},
+        MenuItem{"atanItem", "atan()", "", FunctionCall("atan()"), ""},
+        MenuItem{"acscItem", "acsc()", "", FunctionCall("acsc()"), ""},
+        MenuItem{"asecItem", "asec()", "", FunctionCall("asec()"), ""},
+        MenuItem{"acotItem", "acot()", "", FunctionCall("acot()"), ""},
+    };
+
+    static constexpr std::array kBase = {
+        MenuItem{"lnItem", "ln()", "", "", "lnButton"},
+        MenuItem{"logItem", "log()", "", "", "logButton"},
+        MenuItem{"expItem", "exp()", "", FunctionCall("exp()"), ""},
+    };
+
+    static constexpr std::array kHyperbolic = {
+        MenuItem{"sinhItem", "sinh()", "", FunctionCall("sinh()"), ""},
+        MenuItem{"coshItem", "cosh()", "", FunctionCall("cosh()"), ""},
+        MenuItem{"tanhItem", "tanh()", "", FunctionCall("tanh()"), ""},
+        MenuItem{"cschItem", "csch()", "", FunctionCall("csch()"), ""},
+        MenuItem{"sechItem", "sech()", "", FunctionCall("sech()"), ""},
+        MenuItem{"cothItem", "coth()", "", FunctionCall("coth()"), ""},
+        MenuItem{"asinhItem", "asinh()", "", FunctionCall("asinh()"), ""},
+        MenuItem{"acoshItem", "acosh()", "", FunctionCall("acosh()"), ""},
+        MenuItem{"atanhItem", "atanh()", "", FunctionCall("atanh()"), ""},
+        MenuItem{"acschItem", "acsch()", "", FunctionCall("acsch()"), ""},
+        MenuItem{"asechItem", "asech()", "", FunctionCall("asech()"), ""},
+        MenuItem{"acothItem", "acoth()", "", FunctionCall("acoth()"), ""},
+    };
+
+    static constexpr std::array kProbability = {
+        MenuItem{"factorialItem", "n!", "", "", "factorialButton"},
+        MenuItem{"permutationsItem", "nPr", "", "p", ""},
+        MenuItem{"combinationsItem", "nCr", "", "c", ""},
+        MenuItem{"randomItem", "rand(n)", "", FunctionCall("rand()"), ""},
+    };
+
+    static constexpr std::array kCommandMenu = {
+        Submenu{"editMenu", "Edit", kEdit},
+        Submenu{"N5", "", {}},
+        Submenu{"numberMenu", "Number", kNumber},
+        Submenu{"trigonometryMenu", "Trigonometry", kTrigonometry},
+        Submenu{"baseMenu", "Base", kBase},
+        Submenu{"hyperbolicMenu", "Hyperbolic", kHyperbolic},
+        Submenu{"probabilityMenu", "Probability", kProbability},
+    };
     return kCommandMenu;
 }
 
 std::span<const MenuItem> HistoryMenu() {
+    static constexpr std::array kHistoryMenu = {
+        MenuItem{"historyCopy", "Copy", "Ctrl+C", "", "", &CalculatorWindow::historyCopy_},
+        MenuItem{"historyAdd", "Add", "Ctrl+A", "", "", &CalculatorWindow::historyAdd_},
+    };
     return kHistoryMenu;
 }
 

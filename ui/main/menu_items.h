@@ -8,7 +8,7 @@ class QAction;
 
 namespace numora {
 
-class Tfrmnumora;
+class CalculatorWindow;
 
 struct MenuItem {
     const char* name;
@@ -16,7 +16,8 @@ struct MenuItem {
     const char* shortcut;    // as QKeySequence reads it ("Ctrl+C"), or empty
     std::string_view token;  // UTF-8 text the item inserts at the caret, or empty
     const char* button;      // the pad button whose press the item stands for, or empty
-    QAction* Tfrmnumora::*member = nullptr;  // the window's member that keeps the item, if any
+    QAction* CalculatorWindow::*member =
+        nullptr;  // the window's member that keeps the item, if any
 };
 
 // A submenu of the command line's menu; one without a caption is a separator between them.
@@ -26,10 +27,10 @@ struct Submenu {
     std::span<const MenuItem> items;
 };
 
-// pmcommand, from top to bottom.
+// commandMenu_, from top to bottom.
 std::span<const Submenu> CommandMenu();
 
-// pmdisplay, from top to bottom.
+// historyMenu_, from top to bottom.
 std::span<const MenuItem> HistoryMenu();
 
 }  // namespace numora

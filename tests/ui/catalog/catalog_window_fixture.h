@@ -39,10 +39,10 @@ protected:
         delete window;
     }
 
-    Tfrmcatalog& Open(char separator = '.') {
-        window = new Tfrmcatalog(&commandLine, separator);
+    CatalogWindow& Open(char separator = '.') {
+        window = new CatalogWindow(&commandLine, separator);
         // As the calculator takes the catalog's Add.
-        QObject::connect(window, &Tfrmcatalog::AddRequested, &commandLine,
+        QObject::connect(window, &CatalogWindow::AddRequested, &commandLine,
                          [this](const QString& text) {
                              InsertToken(commandLine, text, static_cast<int>(text.size()));
                          });
@@ -60,10 +60,10 @@ protected:
         return *found;
     }
 
-    QString Status() { return Control<QLabel>("sbcinfo").text(); }
+    QString Status() { return Control<QLabel>("status").text(); }
 
     void ShowPage(int index) {
-        QTabBar* tabs = Control<QTabWidget>("pcfunctions").tabBar();
+        QTabBar* tabs = Control<QTabWidget>("pages").tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     }
 
@@ -96,7 +96,7 @@ protected:
     }
 
     QLineEdit commandLine;
-    QPointer<Tfrmcatalog> window;
+    QPointer<CatalogWindow> window;
     QStringList messages;
 
 private:

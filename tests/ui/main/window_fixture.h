@@ -11,10 +11,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "ui/common/message_box.h"
@@ -47,7 +49,7 @@ protected:
     // Opens the window anew on the files of the folder, as a restart of the program would.
     void OpenWindow() {
         window.reset();
-        window = std::make_unique<Tfrmnumora>(Files());
+        window = std::make_unique<CalculatorWindow>(Files());
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -65,9 +67,20 @@ protected:
         SetMessageSink(std::move(previousSink_));
     }
 
-    QLineEdit& Line() const { return *window->edtcommand; }
-    QListView& List() const { return *window->lbdisplay; }
+    QLineEdit& Line() const { return Child<QLineEdit>("commandLine"); }
+    QListView& List() const { return Child<QListView>("history"); }
+    QMenu* CommandMenu() const { return &Child<QMenu>("commandMenu"); }
+    QMenu* HistoryMenu() const { return &Child<QMenu>("historyMenu"); }
     QWidget* Focused() const { return QApplication::focusWidget(); }
+
+    // The window's control of that name; one that the window lacks ends the test.
+    template <typename Control>
+    Control& Child(const char* name) const {
+        auto* found = window->findChild<Control*>(QLatin1String(name));
+        if (found == nullptr)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *found;
+    }
 
     // A name that the window lacks fails the test, which goes on with a stand-in that does nothing.
     QAbstractButton& Button(const QString& name) const {
@@ -105,7 +118,7 @@ protected:
     static void SetClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
 
     QTemporaryDir folder;
-    std::unique_ptr<Tfrmnumora> window;
+    std::unique_ptr<CalculatorWindow> window;
     std::vector<ShownMessage> messages;
 
 private:
