@@ -6,7 +6,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QStatusBar>
-#include <map>
 
 #include "engine/engine_settings.h"
 #include "engine/evaluate.h"
@@ -227,37 +226,6 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool CalculatorWindow::IsCarriageReturn(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
-CalculatorWindow::Handler CalculatorWindow::HandlerFor(std::string_view name) {
-    static const std::map<std::string_view, Handler> handlers = {
-        {"backButton", &CalculatorWindow::DeleteBackward},
-        {"previousLineButton", &CalculatorWindow::SelectPreviousLine},
-        {"clearButton", &CalculatorWindow::ClearFromCaret},
-        {"clearAllButton", &CalculatorWindow::ClearAll},
-        {"catalogButton", &CalculatorWindow::OpenCatalog},
-        {"leftButton", &CalculatorWindow::MoveCaretLeft},
-        {"addButton", &CalculatorWindow::AddSelectedLine},
-        {"rightButton", &CalculatorWindow::MoveCaretRight},
-        {"textButton", &CalculatorWindow::OpenHistoryText},
-        {"copyButton", &CalculatorWindow::CopyFromFocused},
-        {"nextLineButton", &CalculatorWindow::SelectNextLine},
-        {"pasteButton", &CalculatorWindow::PasteTrimmed},
-        {"helpButton", &CalculatorWindow::OpenAboutBox},
-        {"enterButton", &CalculatorWindow::Evaluate},
-        {"optionsButton", &CalculatorWindow::OpenOptions},
-        {"decimalPointButton", &CalculatorWindow::InsertDecimalSeparator},
-        {"exitButton", &CalculatorWindow::Exit},
-        {"commandCopy", &CalculatorWindow::CopyCommandSelection},
-        {"commandCut", &CalculatorWindow::CutCommandSelection},
-        {"commandPaste", &CalculatorWindow::PasteIntoCommandLine},
-        {"commandSelectAll", &CalculatorWindow::SelectAllOfCommandLine},
-        {"commandDelete", &CalculatorWindow::DeleteCommandSelection},
-        {"historyCopy", &CalculatorWindow::CopySelectedLine},
-        {"historyAdd", &CalculatorWindow::CopyAndAddSelectedLine},
-    };
-    const auto found = handlers.find(name);
-    return found == handlers.end() ? nullptr : found->second;
 }
 
 }  // namespace numora

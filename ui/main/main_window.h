@@ -26,7 +26,8 @@ class CatalogWindow;
 class HistoryModel;
 struct CommandMenuState;
 struct HistoryMenuState;
-struct MenuItem;
+struct MenuRow;
+struct PadButton;
 struct Submenu;
 
 class CalculatorWindow : public QMainWindow {
@@ -59,12 +60,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The menus' tables name the members that keep their items.
-    friend std::span<const Submenu> CommandMenu();
-    friend std::span<const MenuItem> HistoryMenu();
+    // The tables of the pad and the menus name the handlers.
+    friend std::span<const PadButton> PadButtons();
+    friend std::span<const Submenu> CommandMenuRows();
+    friend std::span<const MenuRow> HistoryMenuRows();
 
-    using Handler = void (CalculatorWindow::*)();
-    static Handler HandlerFor(std::string_view name);
     static bool IsCarriageReturn(const QKeyEvent& key);
 
     void LoadAtStart();
@@ -92,7 +92,7 @@ private:
     void BuildHistoryList();
     void BuildStatusBar();
     void BuildMenus();
-    QAction* AddMenuItem(QMenu& menu, const MenuItem& item);
+    QAction* AddMenuItem(QMenu& menu, const MenuRow& item);
     void SetCommandMenuState(const CommandMenuState& state);
     void SetHistoryMenuState(const HistoryMenuState& state);
 

@@ -1,5 +1,4 @@
 // The two popup menus: built from their tables, their items' states, and their shortcuts.
-#include <QAbstractButton>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,14 +16,14 @@ namespace numora {
 void CalculatorWindow::BuildMenus() {
     commandMenu_ = new QMenu(this);
     commandMenu_->setObjectName(QStringLiteral("commandMenu"));
-    for (const Submenu& submenu : CommandMenu()) {
+    for (const Submenu& submenu : CommandMenuRows()) {
         if (*submenu.caption == '\0') {
             commandMenu_->addSeparator()->setObjectName(QString::fromUtf8(submenu.name));
             continue;
         }
         QMenu* menu = commandMenu_->addMenu(QString::fromUtf8(submenu.caption));
         menu->setObjectName(QString::fromUtf8(submenu.name));
-        for (const MenuItem& item : submenu.items) {
+        for (const MenuRow& item : submenu.rows) {
             QAction* action = AddMenuItem(*menu, item);
             if (!action->shortcut().isEmpty())
                 commandShortcuts_.append(action);
@@ -36,7 +35,7 @@ void CalculatorWindow::BuildMenus() {
 
     historyMenu_ = new QMenu(this);
     historyMenu_->setObjectName(QStringLiteral("historyMenu"));
-    for (const MenuItem& item : HistoryMenu())
+    for (const MenuRow& item : HistoryMenuRows())
         historyShortcuts_.append(AddMenuItem(*historyMenu_, item));
     connect(historyMenu_, &QMenu::aboutToShow, this, &CalculatorWindow::RefreshHistoryMenu);
     connect(history_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -46,23 +45,19 @@ void CalculatorWindow::BuildMenus() {
 
 // The item's shortcut is shown in the menu, but the key itself is handled by RunShortcut, so that
 // it acts by the state at the moment of the key.
-QAction* CalculatorWindow::AddMenuItem(QMenu& menu, const MenuItem& item) {
+QAction* CalculatorWindow::AddMenuItem(QMenu& menu, const MenuRow& item) {
     QAction* action = *item.caption == '\0' ? menu.addSeparator()
                                             : menu.addAction(QString::fromUtf8(item.caption));
     action->setObjectName(QString::fromUtf8(item.name));
     action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
     action->setShortcutContext(Qt::WidgetShortcut);
-    if (item.member)
-        this->*item.member = action;
-    if (!item.token.empty()) {
+    if (item.action != nullptr)
+        this->*item.action = action;
+    if (item.handler != nullptr) {
+        connect(action, &QAction::triggered, this, item.handler);
+    } else if (!item.token.empty()) {
         connect(action, &QAction::triggered, this,
                 [this, &item] { InsertTokenAtCaret(item.token); });
-    } else if (*item.button != '\0') {
-        // A button that is not there leaves the item unconnected, which the tests find.
-        if (auto* button = findChild<QAbstractButton*>(QString::fromUtf8(item.button)))
-            connect(action, &QAction::triggered, this, [button] { button->click(); });
-    } else if (const Handler handler = HandlerFor(item.name)) {
-        connect(action, &QAction::triggered, this, handler);
     }
     return action;
 }

@@ -6,82 +6,110 @@
 #include "ui/main/main_window.h"
 
 namespace numora {
-std::span<const Submenu> CommandMenu() {
+
+std::span<const Submenu> CommandMenuRows() {
     static constexpr std::array kEdit = {
-        MenuItem{"commandCopy", "Copy", "Ctrl+C", "", "", &CalculatorWindow::commandCopy_},
-        MenuItem{"commandCut", "Cut", "Ctrl+X", "", "", &CalculatorWindow::commandCut_},
-        MenuItem{"commandPaste", "Paste", "Ctrl+V", "", "", &CalculatorWindow::commandPaste_},
-        MenuItem{"N1", "", "", "", ""},
-        MenuItem{"commandSelectAll", "Select all", "Ctrl+A", "", "",
-                 &CalculatorWindow::commandSelectAll_},
-        MenuItem{"commandDelete", "Delete", "Ctrl+Del", "", "", &CalculatorWindow::commandDelete_},
+        MenuRow{.name = "commandCopy",
+                .caption = "Copy",
+                .shortcut = "Ctrl+C",
+                .handler = &CalculatorWindow::CopyCommandSelection,
+                .action = &CalculatorWindow::commandCopy_},
+        MenuRow{.name = "commandCut",
+                .caption = "Cut",
+                .shortcut = "Ctrl+X",
+                .handler = &CalculatorWindow::CutCommandSelection,
+                .action = &CalculatorWindow::commandCut_},
+        MenuRow{.name = "commandPaste",
+                .caption = "Paste",
+                .shortcut = "Ctrl+V",
+                .handler = &CalculatorWindow::PasteIntoCommandLine,
+                .action = &CalculatorWindow::commandPaste_},
+        MenuRow{},  // separator
+        MenuRow{.name = "commandSelectAll",
+                .caption = "Select all",
+                .shortcut = "Ctrl+A",
+                .handler = &CalculatorWindow::SelectAllOfCommandLine,
+                .action = &CalculatorWindow::commandSelectAll_},
+        MenuRow{.name = "commandDelete",
+                .caption = "Delete",
+                .shortcut = "Ctrl+Del",
+                .handler = &CalculatorWindow::DeleteCommandSelection,
+                .action = &CalculatorWindow::commandDelete_},
     };
 
     static constexpr std::array kNumber = {
-        MenuItem{"absItem", "abs()", "", FunctionCall("abs()"), ""},
-        MenuItem{"sqrtItem", "sqrt()", "", "", "sqrtButton"},
-        MenuItem{"squareItem", "x\u00B2", "", "", "squareButton"},
+        MenuRow{.name = "absItem", .caption = "abs()", .token = FunctionCall("abs()")},
+        MenuRow{.name = "sqrtItem", .caption = "sqrt()", .token = FunctionCall("sqrt()")},
+        MenuRow{.name = "squareItem", .caption = "x\u00B2", .token = "\u00B2"},
     };
 
     static constexpr std::array kTrigonometry = {
-        MenuItem{"sinItem", "sin()", "", "", "sinButton"},
-        MenuItem{"cosItem", "cos()", "", "", "cosButton"},
-        MenuItem{"tanItem", "tan()", "", "", "tanButton"},
-        MenuItem{"cscItem", "csc()", "", FunctionCall("csc()"), ""},
-        MenuItem{"secItem", "sec()", "", FunctionCall("sec()"), ""},
-        MenuItem{"cotItem", "cot()", "", FunctionCall("cot()"), ""},
-        MenuItem{"asinItem", "asin()", "", FunctionCall("asin()"), ""},
-        MenuItem{"acosItem", "acos()", "", FunctionCall("acos()"), ""},
-        MenuItem{"atanItem", "atan()", "", FunctionCall("atan()"), ""},
-        MenuItem{"acscItem", "acsc()", "", FunctionCall("acsc()"), ""},
-        MenuItem{"asecItem", "asec()", "", FunctionCall("asec()"), ""},
-        MenuItem{"acotItem", "acot()", "", FunctionCall("acot()"), ""},
+        MenuRow{.name = "sinItem", .caption = "sin()", .token = FunctionCall("sin()")},
+        MenuRow{.name = "cosItem", .caption = "cos()", .token = FunctionCall("cos()")},
+        MenuRow{.name = "tanItem", .caption = "tan()", .token = FunctionCall("tan()")},
+        MenuRow{.name = "cscItem", .caption = "csc()", .token = FunctionCall("csc()")},
+        MenuRow{.name = "secItem", .caption = "sec()", .token = FunctionCall("sec()")},
+        MenuRow{.name = "cotItem", .caption = "cot()", .token = FunctionCall("cot()")},
+        MenuRow{.name = "asinItem", .caption = "asin()", .token = FunctionCall("asin()")},
+        MenuRow{.name = "acosItem", .caption = "acos()", .token = FunctionCall("acos()")},
+        MenuRow{.name = "atanItem", .caption = "atan()", .token = FunctionCall("atan()")},
+        MenuRow{.name = "acscItem", .caption = "acsc()", .token = FunctionCall("acsc()")},
+        MenuRow{.name = "asecItem", .caption = "asec()", .token = FunctionCall("asec()")},
+        MenuRow{.name = "acotItem", .caption = "acot()", .token = FunctionCall("acot()")},
     };
 
     static constexpr std::array kBase = {
-        MenuItem{"lnItem", "ln()", "", "", "lnButton"},
-        MenuItem{"logItem", "log()", "", "", "logButton"},
-        MenuItem{"expItem", "exp()", "", FunctionCall("exp()"), ""},
+        MenuRow{.name = "lnItem", .caption = "ln()", .token = FunctionCall("ln()")},
+        MenuRow{.name = "logItem", .caption = "log()", .token = FunctionCall("log()")},
+        MenuRow{.name = "expItem", .caption = "exp()", .token = FunctionCall("exp()")},
     };
 
     static constexpr std::array kHyperbolic = {
-        MenuItem{"sinhItem", "sinh()", "", FunctionCall("sinh()"), ""},
-        MenuItem{"coshItem", "cosh()", "", FunctionCall("cosh()"), ""},
-        MenuItem{"tanhItem", "tanh()", "", FunctionCall("tanh()"), ""},
-        MenuItem{"cschItem", "csch()", "", FunctionCall("csch()"), ""},
-        MenuItem{"sechItem", "sech()", "", FunctionCall("sech()"), ""},
-        MenuItem{"cothItem", "coth()", "", FunctionCall("coth()"), ""},
-        MenuItem{"asinhItem", "asinh()", "", FunctionCall("asinh()"), ""},
-        MenuItem{"acoshItem", "acosh()", "", FunctionCall("acosh()"), ""},
-        MenuItem{"atanhItem", "atanh()", "", FunctionCall("atanh()"), ""},
-        MenuItem{"acschItem", "acsch()", "", FunctionCall("acsch()"), ""},
-        MenuItem{"asechItem", "asech()", "", FunctionCall("asech()"), ""},
-        MenuItem{"acothItem", "acoth()", "", FunctionCall("acoth()"), ""},
+        MenuRow{.name = "sinhItem", .caption = "sinh()", .token = FunctionCall("sinh()")},
+        MenuRow{.name = "coshItem", .caption = "cosh()", .token = FunctionCall("cosh()")},
+        MenuRow{.name = "tanhItem", .caption = "tanh()", .token = FunctionCall("tanh()")},
+        MenuRow{.name = "cschItem", .caption = "csch()", .token = FunctionCall("csch()")},
+        MenuRow{.name = "sechItem", .caption = "sech()", .token = FunctionCall("sech()")},
+        MenuRow{.name = "cothItem", .caption = "coth()", .token = FunctionCall("coth()")},
+        MenuRow{.name = "asinhItem", .caption = "asinh()", .token = FunctionCall("asinh()")},
+        MenuRow{.name = "acoshItem", .caption = "acosh()", .token = FunctionCall("acosh()")},
+        MenuRow{.name = "atanhItem", .caption = "atanh()", .token = FunctionCall("atanh()")},
+        MenuRow{.name = "acschItem", .caption = "acsch()", .token = FunctionCall("acsch()")},
+        MenuRow{.name = "asechItem", .caption = "asech()", .token = FunctionCall("asech()")},
+        MenuRow{.name = "acothItem", .caption = "acoth()", .token = FunctionCall("acoth()")},
     };
 
     static constexpr std::array kProbability = {
-        MenuItem{"factorialItem", "n!", "", "", "factorialButton"},
-        MenuItem{"permutationsItem", "nPr", "", "p", ""},
-        MenuItem{"combinationsItem", "nCr", "", "c", ""},
-        MenuItem{"randomItem", "rand(n)", "", FunctionCall("rand()"), ""},
+        MenuRow{.name = "factorialItem", .caption = "n!", .token = "!"},
+        MenuRow{.name = "permutationsItem", .caption = "nPr", .token = "p"},
+        MenuRow{.name = "combinationsItem", .caption = "nCr", .token = "c"},
+        MenuRow{.name = "randomItem", .caption = "rand(n)", .token = FunctionCall("rand()")},
     };
 
     static constexpr std::array kCommandMenu = {
-        Submenu{"editMenu", "Edit", kEdit},
-        Submenu{"N5", "", {}},
-        Submenu{"numberMenu", "Number", kNumber},
-        Submenu{"trigonometryMenu", "Trigonometry", kTrigonometry},
-        Submenu{"baseMenu", "Base", kBase},
-        Submenu{"hyperbolicMenu", "Hyperbolic", kHyperbolic},
-        Submenu{"probabilityMenu", "Probability", kProbability},
+        Submenu{.name = "editMenu", .caption = "Edit", .rows = kEdit},
+        Submenu{},  // separator
+        Submenu{.name = "numberMenu", .caption = "Number", .rows = kNumber},
+        Submenu{.name = "trigonometryMenu", .caption = "Trigonometry", .rows = kTrigonometry},
+        Submenu{.name = "baseMenu", .caption = "Base", .rows = kBase},
+        Submenu{.name = "hyperbolicMenu", .caption = "Hyperbolic", .rows = kHyperbolic},
+        Submenu{.name = "probabilityMenu", .caption = "Probability", .rows = kProbability},
     };
     return kCommandMenu;
 }
 
-std::span<const MenuItem> HistoryMenu() {
+std::span<const MenuRow> HistoryMenuRows() {
     static constexpr std::array kHistoryMenu = {
-        MenuItem{"historyCopy", "Copy", "Ctrl+C", "", "", &CalculatorWindow::historyCopy_},
-        MenuItem{"historyAdd", "Add", "Ctrl+A", "", "", &CalculatorWindow::historyAdd_},
+        MenuRow{.name = "historyCopy",
+                .caption = "Copy",
+                .shortcut = "Ctrl+C",
+                .handler = &CalculatorWindow::CopySelectedLine,
+                .action = &CalculatorWindow::historyCopy_},
+        MenuRow{.name = "historyAdd",
+                .caption = "Add",
+                .shortcut = "Ctrl+A",
+                .handler = &CalculatorWindow::CopyAndAddSelectedLine,
+                .action = &CalculatorWindow::historyAdd_},
     };
     return kHistoryMenu;
 }
