@@ -10,7 +10,7 @@
 #include "ui/catalog/constants_page.h"
 #include "ui/catalog/converter_page.h"
 #include "ui/catalog/functions_page.h"
-#include "ui/catalog/popup_menus.h"
+#include "ui/common/popup_menus.h"
 #include "ui/common/ui_font.h"
 
 namespace numora {
@@ -25,6 +25,7 @@ CatalogWindow::CatalogWindow(QWidget* calculator, char decimalSeparator)
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                       Qt::WindowCloseButtonHint) {
+    auto* menus = new PopupMenus(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // The calculator window alone decides when the program ends; then this window goes too.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -43,7 +44,6 @@ CatalogWindow::CatalogWindow(QWidget* calculator, char decimalSeparator)
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(status_);
 
-    auto* menus = new PopupMenus(this);
     AddPage(new FunctionsPage(*menus), "functionsPage", "Functions");
     AddPage(new ConverterPage(decimalSeparator, *menus), "converterPage", "Conversion factors");
     AddPage(new ConstantsPage(decimalSeparator, *menus, pages_), "constantsPage", "Constant");

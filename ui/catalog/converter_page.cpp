@@ -15,9 +15,9 @@
 #include "catalog/catalog_rows.h"
 #include "catalog/converter.h"
 #include "ui/catalog/page_controls.h"
-#include "ui/catalog/popup_menus.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
+#include "ui/common/popup_menus.h"
 #include "ui/common/readable_colors.h"
 
 namespace numora {

@@ -8,8 +8,8 @@
 
 #include "catalog/function_list.h"
 #include "ui/catalog/page_controls.h"
-#include "ui/catalog/popup_menus.h"
 #include "ui/common/code_page_text.h"
+#include "ui/common/popup_menus.h"
 
 namespace numora {
 

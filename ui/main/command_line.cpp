@@ -110,9 +110,13 @@ void CalculatorWindow::CommandLineChanged() {
     savedCaret_ = SelectionOf(*commandLine_).start;
 }
 
-bool CalculatorWindow::CommandLineKeyDown(const QKeyEvent& key) {
-    if (RunShortcut(key, commandShortcuts_, &CalculatorWindow::RefreshCommandMenu))
+// Enter evaluates and is used up; the arrows leave the caret as it stood before the key kept, Up
+// and Down after walking through the history.
+bool CalculatorWindow::CommandLineKey(const QKeyEvent& key) {
+    if (IsCarriageReturn(key)) {
+        Evaluate();
         return true;
+    }
     const int start = SelectionOf(*commandLine_).start;
     switch (key.key()) {
         case Qt::Key_Left:
@@ -131,13 +135,6 @@ bool CalculatorWindow::CommandLineKeyDown(const QKeyEvent& key) {
             break;
     }
     return false;
-}
-
-bool CalculatorWindow::CommandLineKeyPress(const QKeyEvent& key) {
-    if (!IsCarriageReturn(key))
-        return false;
-    Evaluate();
-    return true;
 }
 
 }  // namespace numora

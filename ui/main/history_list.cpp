@@ -50,16 +50,11 @@ void CalculatorWindow::AddSelectedLine() {
     InsertToken(*commandLine_, text, static_cast<int>(text.size()));
 }
 
-bool CalculatorWindow::HistoryKeyDown(const QKeyEvent& key) {
-    if (RunShortcut(key, historyShortcuts_, &CalculatorWindow::RefreshHistoryMenu))
-        return true;
-    if (key.key() == Qt::Key_Down && SelectedLine() == historyModel_->rowCount() - 1) {
+// Down on the last line goes on into the command line; Enter inserts the selected line at the
+// command line's kept caret and is used up.
+bool CalculatorWindow::HistoryKey(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Down && SelectedLine() == historyModel_->rowCount() - 1)
         commandLine_->setFocus();
-    }
-    return false;
-}
-
-bool CalculatorWindow::HistoryKeyPress(const QKeyEvent& key) {
     if (!IsCarriageReturn(key))
         return false;
     const QString text = TrimmedSelectedText();

@@ -4,22 +4,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMenu>
 #include <QStatusBar>
 
 #include "engine/engine_settings.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
 #include "settings/settings_file.h"
-#include "ui/common/clipboard_text.h"
 #include "ui/common/code_page_text.h"
-#include "ui/common/keyboard_menu.h"
-#include "ui/common/menu_accessibility.h"
+#include "ui/common/popup_menus.h"
 #include "ui/common/readable_colors.h"
 #include "ui/common/ui_font.h"
 #include "ui/main/history_delegate.h"
 #include "ui/main/history_model.h"
-#include "ui/main/menu_rules.h"
 #include "ui/main/selection_keeping_line_edit.h"
 
 // The pictures are compiled into a static library; this pulls them into the program.
@@ -46,7 +42,8 @@ CalculatorWindow::CalculatorWindow(DataFiles files, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       files_(std::move(files)) {
     InitResources();
-    ExposeOpenMenusToScreenReaders();
+    // First, for the window's accessible interface to list its open menus.
+    auto* menus = new PopupMenus(this);
     setObjectName(QStringLiteral("calculatorWindow"));
     setWindowTitle(QStringLiteral("Numora | Vantemor"));
     setWindowIcon(QIcon(QStringLiteral(":/numora.png")));
@@ -59,7 +56,7 @@ CalculatorWindow::CalculatorWindow(DataFiles files, QWidget* parent)
     BuildPad();
     BuildPadSeparator();
     BuildStatusBar();
-    BuildMenus();
+    BuildMenus(*menus);
     LoadAtStart();
     commandLine_->setFocus();
 }
@@ -69,12 +66,6 @@ CalculatorWindow::~CalculatorWindow() {
 }
 
 void CalculatorWindow::LoadAtStart() {
-    savedCaret_ = 0;
-    answerValue_ = 0;
-
-    SetCommandMenuState(InitialCommandMenuState(ClipboardHasText()));
-    SetHistoryMenuState(HistoryMenuState{});
-
     CreateMissingSettingsFile();
     LoadHistory();
     ReadSettingsFile(kAngleDefaultAtStartUp);
@@ -210,16 +201,10 @@ void CalculatorWindow::BuildStatusBar() {
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (OpensPopupMenu(key) && (watched == commandLine_ || watched == history_)) {
-            QWidget& control = *static_cast<QWidget*>(watched);
-            (watched == commandLine_ ? commandMenu_ : historyMenu_)
-                ->popup(KeyboardMenuPosition(control));
-            return true;
-        }
         if (watched == commandLine_)
-            return CommandLineKeyDown(key) || CommandLineKeyPress(key);
+            return CommandLineKey(key);
         if (watched == history_)
-            return HistoryKeyDown(key) || HistoryKeyPress(key);
+            return HistoryKey(key);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -8,26 +8,26 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "settings/calculator_settings.h"
 #include "ui/main/data_files.h"
 
-class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QMenu;
 
 namespace numora {
 
 class HistoryDelegate;
 class CatalogWindow;
 class HistoryModel;
+class PopupMenus;
 struct CommandMenuState;
-struct HistoryMenuState;
 struct MenuRow;
 struct PadButton;
+struct PopupMenuItem;
 struct Submenu;
 
 class CalculatorWindow : public QMainWindow {
@@ -67,16 +67,21 @@ private:
 
     static bool IsCarriageReturn(const QKeyEvent& key);
 
+    // The controls, the pad and the menus.
+    void BuildHistoryList();
+    void BuildCommandLine();
+    void BuildPad();
+    void BuildPadSeparator();
+    void BuildStatusBar();
+    void BuildMenus(PopupMenus& menus);
+    // The rows as menu items that act on this window; the command line's state enables those
+    // that name one.
+    std::vector<PopupMenuItem> MenuItemsOf(std::span<const MenuRow> rows);
+    CommandMenuState CommandMenuStateNow() const;
+
+    // Files: the settings, and the history loaded at the start and saved at the end.
     void LoadAtStart();
     void SaveAtEnd();
-
-    void Evaluate();
-    void OpenCatalog();
-    void OpenOptions();
-    void OpenAboutBox();
-    void OpenHistoryText();
-
-    // Files.
     void CreateMissingSettingsFile();
     void ReadSettingsFile(std::string_view angleDefault);
     QColor CommandLineColor(const std::string& colorText);
@@ -85,16 +90,14 @@ private:
     void KeepOriginalHistory();
     bool SaveHistory();
     bool SaveHistoryText();
+    void OpenHistoryText();
 
-    void BuildPad();
-    void BuildPadSeparator();
-    void BuildCommandLine();
-    void BuildHistoryList();
-    void BuildStatusBar();
-    void BuildMenus();
-    QAction* AddMenuItem(QMenu& menu, const MenuRow& item);
-    void SetCommandMenuState(const CommandMenuState& state);
-    void SetHistoryMenuState(const HistoryMenuState& state);
+    // The windows it opens.
+    void OpenCatalog();
+    void OpenOptions();
+    void OpenAboutBox();
+
+    void Evaluate();
 
     // The chosen colour as it reads on the current palette.
     void ShowCommandLineColor();
@@ -121,9 +124,7 @@ private:
     void SelectAllOfCommandLine();
     void DeleteCommandSelection();
     void CommandLineChanged();
-    bool CommandLineKeyDown(const QKeyEvent& key);
-    bool CommandLineKeyPress(const QKeyEvent& key);
-    void RefreshCommandMenu();
+    bool CommandLineKey(const QKeyEvent& key);
 
     // History list.
     int SelectedLine() const;
@@ -132,29 +133,12 @@ private:
     void SelectPreviousLine();
     void SelectNextLine();
     void AddSelectedLine();
-    bool HistoryKeyDown(const QKeyEvent& key);
-    bool HistoryKeyPress(const QKeyEvent& key);
+    bool HistoryKey(const QKeyEvent& key);
     void CopySelectedLine();
     void CopyAndAddSelectedLine();
-    void RefreshHistoryMenu();
-
-    // A key that is one of the menu's shortcuts: refresh the items' states by the menu's rule,
-    // run the item when it is enabled, and use the key up either way.
-    bool RunShortcut(const QKeyEvent& key, const QList<QAction*>& items,
-                     void (CalculatorWindow::*refresh)());
 
     QLineEdit* commandLine_ = nullptr;
     QListView* history_ = nullptr;
-    QMenu* commandMenu_ = nullptr;
-    QMenu* historyMenu_ = nullptr;
-    // The items whose states the window sets.
-    QAction* commandCopy_ = nullptr;
-    QAction* commandCut_ = nullptr;
-    QAction* commandPaste_ = nullptr;
-    QAction* commandSelectAll_ = nullptr;
-    QAction* commandDelete_ = nullptr;
-    QAction* historyCopy_ = nullptr;
-    QAction* historyAdd_ = nullptr;
     DataFiles files_;
     long double answerValue_ = 0;
     int savedCaret_ = 0;
@@ -165,8 +149,6 @@ private:
     HistoryModel* historyModel_ = nullptr;
     HistoryDelegate* historyDelegate_ = nullptr;
     std::array<QLabel*, 3> panels_{};
-    QList<QAction*> commandShortcuts_;
-    QList<QAction*> historyShortcuts_;
 };
 
 }  // namespace numora

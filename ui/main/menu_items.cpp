@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/functions.h"
+#include "ui/common/menu_rules.h"
 #include "ui/main/main_window.h"
 
 namespace numora {
@@ -13,28 +14,28 @@ std::span<const Submenu> CommandMenuRows() {
                 .caption = "Copy",
                 .shortcut = "Ctrl+C",
                 .handler = &CalculatorWindow::CopyCommandSelection,
-                .action = &CalculatorWindow::commandCopy_},
+                .state = &CommandMenuState::copy},
         MenuRow{.name = "commandCut",
                 .caption = "Cut",
                 .shortcut = "Ctrl+X",
                 .handler = &CalculatorWindow::CutCommandSelection,
-                .action = &CalculatorWindow::commandCut_},
+                .state = &CommandMenuState::cut},
         MenuRow{.name = "commandPaste",
                 .caption = "Paste",
                 .shortcut = "Ctrl+V",
                 .handler = &CalculatorWindow::PasteIntoCommandLine,
-                .action = &CalculatorWindow::commandPaste_},
+                .state = &CommandMenuState::paste},
         MenuRow{},  // separator
         MenuRow{.name = "commandSelectAll",
                 .caption = "Select all",
                 .shortcut = "Ctrl+A",
                 .handler = &CalculatorWindow::SelectAllOfCommandLine,
-                .action = &CalculatorWindow::commandSelectAll_},
+                .state = &CommandMenuState::selectAll},
         MenuRow{.name = "commandDelete",
                 .caption = "Delete",
                 .shortcut = "Ctrl+Del",
                 .handler = &CalculatorWindow::DeleteCommandSelection,
-                .action = &CalculatorWindow::commandDelete_},
+                .state = &CommandMenuState::del},
     };
 
     static constexpr std::array kNumber = {
@@ -103,13 +104,11 @@ std::span<const MenuRow> HistoryMenuRows() {
         MenuRow{.name = "historyCopy",
                 .caption = "Copy",
                 .shortcut = "Ctrl+C",
-                .handler = &CalculatorWindow::CopySelectedLine,
-                .action = &CalculatorWindow::historyCopy_},
+                .handler = &CalculatorWindow::CopySelectedLine},
         MenuRow{.name = "historyAdd",
                 .caption = "Add",
                 .shortcut = "Ctrl+A",
-                .handler = &CalculatorWindow::CopyAndAddSelectedLine,
-                .action = &CalculatorWindow::historyAdd_},
+                .handler = &CalculatorWindow::CopyAndAddSelectedLine},
     };
     return kHistoryMenu;
 }

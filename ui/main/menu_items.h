@@ -4,11 +4,10 @@
 #include <span>
 #include <string_view>
 
-class QAction;
-
 namespace numora {
 
 class CalculatorWindow;
+struct CommandMenuState;
 
 // An item of a menu; a row without a caption is a separator.
 struct MenuRow {
@@ -18,7 +17,8 @@ struct MenuRow {
     // The item runs the handler or, without one, inserts the token (UTF-8) at the caret.
     void (CalculatorWindow::*handler)() = nullptr;
     std::string_view token = {};
-    QAction* CalculatorWindow::*action = nullptr;  // the window's member that keeps the item
+    // The command line's state that enables the item; none: always enabled.
+    bool CommandMenuState::*state = nullptr;
 };
 
 // A submenu of the command line's menu; one without a caption is a separator between them.
