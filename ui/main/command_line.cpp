@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 
+#include "engine/blank_trim.h"
 #include "ui/common/clipboard_text.h"
 #include "ui/common/token_insertion.h"
 #include "ui/main/history_model.h"
@@ -14,6 +15,12 @@
 
 namespace numora {
 namespace {
+
+QString WithoutBlanksAtTheEnds(const QString& text) {
+    const std::u16string_view kept = TrimBlanks(
+        std::u16string_view(QStringView(text).utf16(), static_cast<size_t>(text.size())));
+    return QString::fromUtf16(kept.data(), static_cast<qsizetype>(kept.size()));
+}
 
 void Show(QLineEdit& field, const EditedLine& edited) {
     field.setText(edited.text);
@@ -63,7 +70,7 @@ void CalculatorWindow::PasteTrimmed() {
     QString text;
     if (ClipboardHasText()) {
         QClipboard& clipboard = *QGuiApplication::clipboard();
-        text = TrimControls(clipboard.text());
+        text = WithoutBlanksAtTheEnds(clipboard.text());
         clipboard.setText(text);
     }
     InsertToken(*commandLine_, text, static_cast<int>(text.size()));

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListView>
 
+#include "engine/blank_trim.h"
+#include "ui/common/code_page_text.h"
 #include "ui/common/token_insertion.h"
 #include "ui/main/history_model.h"
 #include "ui/main/line_editing.h"
@@ -28,7 +30,8 @@ void CalculatorWindow::SelectLine(int row) {
 
 QString CalculatorWindow::TrimmedSelectedText() const {
     const int row = SelectedLine();
-    return row < 0 ? QString() : TrimControls(historyModel_->Line(row));
+    return row < 0 ? QString()
+                   : FromCp1252(TrimBlanks(historyModel_->Lines()[static_cast<size_t>(row)]));
 }
 
 void CalculatorWindow::SelectPreviousLine() {

@@ -81,13 +81,5 @@ TEST(CaretMoves, GoToTheSelectionsEdgeOrOneStepWithinTheText) {
     EXPECT_EQ(CaretRight(5, 1, 3), 4);
 }
 
-TEST(TrimControls, DropsBlanksAndControlCharactersAtBothEnds) {
-    EXPECT_EQ(TrimControls("  7 "), "7");
-    EXPECT_EQ(TrimControls("\t\r\n   5\x01"), "5");
-    EXPECT_EQ(TrimControls(" 2 + 3 "), "2 + 3");
-    EXPECT_EQ(TrimControls(" \t "), "");
-    EXPECT_EQ(TrimControls(QString::fromUtf8("\u00A0x")), QString::fromUtf8("\u00A0x"));
-}
-
 }  // namespace
 }  // namespace numora
