@@ -46,6 +46,7 @@ CatalogWindow::CatalogWindow(QWidget* calculator, char decimalSeparator)
 
     AddPage(new FunctionsPage(*menus), "functionsPage", "Functions");
     AddPage(new ConverterPage(decimalSeparator, *menus), "converterPage", "Conversion factors");
+    // "Constant" in the singular beside the plural captions: kept as users know it.
     AddPage(new ConstantsPage(decimalSeparator, *menus, pages_), "constantsPage", "Constant");
     pages_->setCurrentIndex(1);
     ShowPageStatus();

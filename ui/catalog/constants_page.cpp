@@ -28,6 +28,7 @@ std::vector<std::string_view> ConstantRows(const Category& category) {
 }  // namespace
 
 ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwner)
+    // " constant." in the singular whatever the count: kept as users know it.
     : CatalogPage(QStringLiteral(" constant.")), separator_(separator) {
     category_ = AddCategoryList(AddGroupBox(this, "constantCategoryBox", "Show by category", 4),
                                 "constantCategory", ConstantCategories());

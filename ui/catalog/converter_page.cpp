@@ -185,6 +185,7 @@ void ConverterPage::ShowCategory() {
         ConversionCategories()[static_cast<size_t>(category_->currentIndex())];
     ShowRows(*factors_, RowsOf(CatalogConversions(), category.rows), true);
     factors_->setFocus();
+    // With a capital C here, unlike the page's own status text: kept as users know it.
     emit StatusTextChanged(QString::number(factors_->count()) + " Conversion factors.");
 }
 

@@ -93,6 +93,7 @@ void CalculatorWindow::ApplySettings(const CalculatorSettings& settings,
     ScrollHistoryToEnd();
 
     SetPanelText(0, QStringLiteral("Angle: ") + QString::fromStdString(settings.angleUnit));
+    // "presicion" is misspelt, and kept: it is the panel's text as users know it.
     SetPanelText(1, QStringLiteral("Decimal presicion: ") + QString::number(settings.decimals));
 }
 

@@ -25,7 +25,7 @@ TEST_F(LayoutTest, WindowHasItsFixedSizeCaptionAndFont) {
     EXPECT_EQ(window->font().pointSize(), 9);
 }
 
-TEST_F(LayoutTest, ListCommandLineBevelAndStatusBarStandInPlace) {
+TEST_F(LayoutTest, ListCommandLineSeparatorAndStatusBarStandInPlace) {
     const auto placeOf = [this](QWidget* widget) {
         return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
     };
