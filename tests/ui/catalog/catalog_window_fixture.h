@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "tests/support/named_child.h"
 #include "ui/catalog/catalog_window.h"
 #include "ui/common/message_box.h"
 #include "ui/common/token_insertion.h"
@@ -54,10 +55,7 @@ protected:
 
     template <typename Widget>
     Widget& Control(const char* name) {
-        auto* found = window->findChild<Widget*>(name);
-        if (found == nullptr)
-            throw std::runtime_error(std::string("no control ") + name);
-        return *found;
+        return NamedChild<Widget>(*window, name);
     }
 
     QString Status() { return Control<QLabel>("status").text(); }

@@ -16,9 +16,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
+#include "tests/support/named_child.h"
 #include "ui/common/message_box.h"
 #include "ui/main/main_window.h"
 
@@ -67,20 +67,11 @@ protected:
         SetMessageSink(std::move(previousSink_));
     }
 
-    QLineEdit& Line() const { return Child<QLineEdit>("commandLine"); }
-    QListView& List() const { return Child<QListView>("history"); }
-    QMenu* CommandMenu() const { return &Child<QMenu>("commandMenu"); }
-    QMenu* HistoryMenu() const { return &Child<QMenu>("historyMenu"); }
+    QLineEdit& Line() const { return NamedChild<QLineEdit>(*window, "commandLine"); }
+    QListView& List() const { return NamedChild<QListView>(*window, "history"); }
+    QMenu* CommandMenu() const { return &NamedChild<QMenu>(*window, "commandMenu"); }
+    QMenu* HistoryMenu() const { return &NamedChild<QMenu>(*window, "historyMenu"); }
     QWidget* Focused() const { return QApplication::focusWidget(); }
-
-    // The window's control of that name; one that the window lacks ends the test.
-    template <typename Control>
-    Control& Child(const char* name) const {
-        auto* found = window->findChild<Control*>(QLatin1String(name));
-        if (found == nullptr)
-            throw std::runtime_error(std::string("no control ") + name);
-        return *found;
-    }
 
     // A name that the window lacks fails the test, which goes on with a stand-in that does nothing.
     QAbstractButton& Button(const QString& name) const {
