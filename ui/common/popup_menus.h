@@ -26,7 +26,8 @@ struct PopupMenuItem {
     QString caption = {};
     QKeySequence shortcut = {};
     std::function<void()> trigger = {};
-    // The item's enabled state at the moment, told its state until then; none: always enabled.
+    // The item's enabled state at the moment, told its state until then; without a rule the item
+    // keeps the state it starts with.
     std::function<bool(bool current)> enabled = {};
     bool enabledAtStart = true;
     std::vector<PopupMenuItem> submenu = {};
