@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
     numora::SingleInstance instance(files);
     if (!instance.Claim())
         return 0;
-    numora::Tfrmnumora frmnumora(files);
-    instance.BringsToFront(frmnumora);
-    frmnumora.show();
+    numora::CalculatorWindow window(files);
+    instance.BringsToFront(window);
+    window.show();
     return QApplication::exec();
 }

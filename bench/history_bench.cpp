@@ -19,6 +19,7 @@
 #include "bench/long_history.h"
 #include "settings/history_files.h"
 #include "settings/history_record.h"
+#include "tests/support/named_child.h"
 #include "ui/main/main_window.h"
 
 namespace numora {
@@ -60,36 +61,35 @@ class Window {
 public:
     explicit Window(size_t lines) {
         folder_.WriteHistory(lines);
-        window_ = std::make_unique<Tfrmnumora>(folder_.Files());
+        window_ = std::make_unique<CalculatorWindow>(folder_.Files());
         ShowAndPaint(*window_);
     }
 
-    Tfrmnumora& operator*() const { return *window_; }
-    Tfrmnumora* operator->() const { return window_.get(); }
-
     void Click(const char* button) const {
-        window_->findChild<QToolButton*>(QLatin1String(button))->click();
+        NamedChild<QToolButton>(*window_, button).click();
         QCoreApplication::processEvents();  // the repaint
     }
+    QLineEdit& CommandLine() const { return NamedChild<QLineEdit>(*window_, "commandLine"); }
+    QListView& History() const { return NamedChild<QListView>(*window_, "history"); }
 
 private:
     Folder folder_;
-    std::unique_ptr<Tfrmnumora> window_;
+    std::unique_ptr<CalculatorWindow> window_;
 };
 
-void HistoryLength(benchmark::State& state, const Tfrmnumora& window) {
-    state.counters["lines"] = static_cast<double>(window.lbdisplay->model()->rowCount());
+void HistoryLength(benchmark::State& state, const Window& window) {
+    state.counters["lines"] = static_cast<double>(window.History().model()->rowCount());
 }
 
 void BM_Enter(benchmark::State& state) {
     Window window(static_cast<size_t>(state.range(0)));
-    window->edtcommand->setText(QStringLiteral("2sin(30)+1"));
+    window.CommandLine().setText(QStringLiteral("2sin(30)+1"));
     for (auto _ : state) {
         // The text stays selected after a success, so each Enter evaluates it again.
-        QTest::keyClick(window->edtcommand, Qt::Key_Return);
+        QTest::keyClick(&window.CommandLine(), Qt::Key_Return);
         QCoreApplication::processEvents();
     }
-    HistoryLength(state, *window);
+    HistoryLength(state, window);
 }
 BENCHMARK(BM_Enter)->Arg(0)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
 
@@ -98,21 +98,25 @@ void BM_Button(benchmark::State& state, const char* button) {
     Window window(static_cast<size_t>(state.range(0)));
     for (auto _ : state)
         window.Click(button);
-    HistoryLength(state, *window);
+    HistoryLength(state, window);
 }
-BENCHMARK_CAPTURE(BM_Button, up, "sbup")->Arg(kLongHistory)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Button, down, "sbdown")->Arg(kLongHistory)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Button, up, "previousLineButton")
+    ->Arg(kLongHistory)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Button, down, "nextLineButton")
+    ->Arg(kLongHistory)
+    ->Unit(benchmark::kMicrosecond);
 
 // A page at a time from the end of the history to its start, then a jump back to the end.
 void BM_ScrollPage(benchmark::State& state) {
     Window window(static_cast<size_t>(state.range(0)));
-    QScrollBar* bar = window->lbdisplay->verticalScrollBar();
+    QScrollBar* bar = window.History().verticalScrollBar();
     for (auto _ : state) {
         bar->setValue(bar->value() == bar->minimum() ? bar->maximum()
                                                      : bar->value() - bar->pageStep());
         QCoreApplication::processEvents();
     }
-    HistoryLength(state, *window);
+    HistoryLength(state, window);
 }
 BENCHMARK(BM_ScrollPage)->Arg(kLongHistory)->Unit(benchmark::kMicrosecond);
 
@@ -123,7 +127,7 @@ void BM_OpenWindow(benchmark::State& state) {
         Folder folder;
         folder.WriteHistory(static_cast<size_t>(state.range(0)));
         state.ResumeTiming();
-        auto window = std::make_unique<Tfrmnumora>(folder.Files());
+        auto window = std::make_unique<CalculatorWindow>(folder.Files());
         ShowAndPaint(*window);
         state.PauseTiming();
         window.reset();  // saves the history once more

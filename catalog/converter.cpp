@@ -5,19 +5,11 @@
 
 #include "base/errors.h"
 #include "catalog/catalog_rows.h"
+#include "engine/blank_trim.h"
 #include "engine/number_text.h"
 
 namespace numora {
 namespace {
-
-std::string Trimmed(std::string_view text) {
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
 
 long double Product(long double value, long double factor) {
     const long double product = value * factor;
@@ -47,8 +39,8 @@ void ConvertStep(ConverterFields& fields, Direction direction, std::string_view 
 }  // namespace
 
 void Convert(ConverterFields& fields, ConverterFocus focus, std::string_view row, char separator) {
-    fields.upper = Trimmed(fields.upper);
-    fields.lower = Trimmed(fields.lower);
+    fields.upper = std::string(TrimBlanks(fields.upper));
+    fields.lower = std::string(TrimBlanks(fields.lower));
     if (focus == ConverterFocus::Upper && !fields.upper.empty()) {
         ConvertStep(fields, Direction::Forward, row, separator);
     }

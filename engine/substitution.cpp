@@ -1,6 +1,7 @@
 #include "engine/substitution.h"
 
 #include "base/codepage.h"
+#include "engine/blank_trim.h"
 #include "engine/math_constants.h"
 #include "engine/number_text.h"
 #include "engine/text_joins.h"
@@ -32,20 +33,10 @@ std::string SubstituteWord(std::string_view text, std::string_view word, long do
     return result;
 }
 
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
 }  // namespace
 
 std::string NormalizeInput(std::string_view typed) {
-    size_t begin = 0;
-    size_t end = typed.size();
-    while (begin < end && IsBlank(typed[begin]))
-        ++begin;
-    while (end > begin && IsBlank(typed[end - 1]))
-        --end;
-    std::string text(typed.substr(begin, end - begin));
+    std::string text(TrimBlanks(typed));
     for (char& c : text)
         c = Cp1252ToLower(c);
     return FoldSigns(std::move(text));

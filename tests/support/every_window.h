@@ -12,11 +12,11 @@
 
 namespace numora {
 
-inline QStringList UnreadableTextsOfEveryWindow(Tfrmnumora& window,
+inline QStringList UnreadableTextsOfEveryWindow(CalculatorWindow& window,
                                                 const std::string& settingsPath) {
     OptionsDialog options(settingsPath, &window);
     AboutBox about(&window);
-    Tfrmcatalog catalog(&window);
+    CatalogWindow catalog(&window);
     QStringList found = UnreadableTexts(window);
     for (QWidget* other : std::initializer_list<QWidget*>{&options, &about, &catalog})
         found += UnreadableTexts(*other);

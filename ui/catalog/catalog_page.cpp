@@ -16,17 +16,17 @@ void CatalogPage::SetRowList(QListWidget* list) {
     list_ = list;
 }
 
-QPushButton* CatalogPage::AddRowButtons(const QString& nameSuffix, const std::function<void()>& add,
+QPushButton* CatalogPage::AddRowButtons(const QString& namePrefix, const std::function<void()>& add,
                                         const std::function<void()>& copy) {
-    const auto button = [this, &nameSuffix](const QString& name, const QString& caption, int left) {
+    const auto button = [this, &namePrefix](const QString& name, const QString& caption, int left) {
         auto* result = new QPushButton(caption, this);
-        result->setObjectName(name + nameSuffix);
+        result->setObjectName(namePrefix + name);
         result->setGeometry(left, 368, 75, 25);
         return result;
     };
-    QPushButton* copyButton = button("bbcopy", "C&opy", 4);
-    QPushButton* addButton = button("bbadd", "&Add", 92);
-    QPushButton* closeButton = button("bbclose", "&Close", 208);
+    QPushButton* copyButton = button("CopyButton", "C&opy", 4);
+    QPushButton* addButton = button("AddButton", "&Add", 92);
+    QPushButton* closeButton = button("CloseButton", "&Close", 208);
     setTabOrder(list_, copyButton);
     setTabOrder(copyButton, addButton);
     setTabOrder(addButton, closeButton);

@@ -29,10 +29,10 @@ protected:
     // The list whose rows the status text counts and which takes the focus when the page shows.
     void SetRowList(QListWidget* list);
 
-    // "C&opy", "&Add" and "&Close" along the page's foot, named bbcopy, bbadd and bbclose followed
-    // by nameSuffix, after the list in the keyboard order; a double click on the list adds too.
-    // Returns the Close button.
-    QPushButton* AddRowButtons(const QString& nameSuffix, const std::function<void()>& add,
+    // "C&opy", "&Add" and "&Close" along the page's foot, named namePrefix followed by CopyButton,
+    // AddButton and CloseButton, after the list in the keyboard order; a double click on the list
+    // adds too. Returns the Close button.
+    QPushButton* AddRowButtons(const QString& namePrefix, const std::function<void()>& add,
                                const std::function<void()>& copy);
     void showEvent(QShowEvent* event) override;
 

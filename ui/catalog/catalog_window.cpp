@@ -10,20 +10,22 @@
 #include "ui/catalog/constants_page.h"
 #include "ui/catalog/converter_page.h"
 #include "ui/catalog/functions_page.h"
-#include "ui/catalog/popup_menus.h"
+#include "ui/common/popup_menus.h"
 #include "ui/common/ui_font.h"
 
 namespace numora {
 
-Tfrmcatalog::Tfrmcatalog(QWidget* calculator) : Tfrmcatalog(calculator, LocaleDecimalSeparator()) {}
+CatalogWindow::CatalogWindow(QWidget* calculator)
+    : CatalogWindow(calculator, LocaleDecimalSeparator()) {}
 
-Tfrmcatalog::Tfrmcatalog(QWidget* calculator, char decimalSeparator)
+CatalogWindow::CatalogWindow(QWidget* calculator, char decimalSeparator)
     // A dialog, not a plain window, for the window manager to keep it above the calculator
     // window; it is not modal.
     : QMainWindow(calculator != nullptr ? calculator->window() : nullptr,
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                       Qt::WindowCloseButtonHint) {
+    auto* menus = new PopupMenus(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // The calculator window alone decides when the program ends; then this window goes too.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -33,36 +35,36 @@ Tfrmcatalog::Tfrmcatalog(QWidget* calculator, char decimalSeparator)
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    pcfunctions = new QTabWidget(client);
-    pcfunctions->setObjectName("pcfunctions");
-    pcfunctions->setGeometry(2, 2, 299, 429);
-    sbcinfo = new QLabel(this);
-    sbcinfo->setObjectName("sbcinfo");
-    sbcinfo->setFixedWidth(150);
+    pages_ = new QTabWidget(client);
+    pages_->setObjectName("pages");
+    pages_->setGeometry(2, 2, 299, 429);
+    status_ = new QLabel(this);
+    status_->setObjectName("status");
+    status_->setFixedWidth(150);
     statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(sbcinfo);
+    statusBar()->addWidget(status_);
 
-    auto* menus = new PopupMenus(this);
-    AddPage(new FunctionsPage(*menus), "TabSheet1", "Functions");
-    AddPage(new ConverterPage(decimalSeparator, *menus), "TabSheet2", "Conversion factors");
-    AddPage(new ConstantsPage(decimalSeparator, *menus, pcfunctions), "TabSheet3", "Constant");
-    pcfunctions->setCurrentIndex(1);
-    pcfunctionsChange();
-    connect(pcfunctions, &QTabWidget::currentChanged, this, &Tfrmcatalog::pcfunctionsChange);
+    AddPage(new FunctionsPage(*menus), "functionsPage", "Functions");
+    AddPage(new ConverterPage(decimalSeparator, *menus), "converterPage", "Conversion factors");
+    // "Constant" in the singular beside the plural captions: kept as users know it.
+    AddPage(new ConstantsPage(decimalSeparator, *menus, pages_), "constantsPage", "Constant");
+    pages_->setCurrentIndex(1);
+    ShowPageStatus();
+    connect(pages_, &QTabWidget::currentChanged, this, &CatalogWindow::ShowPageStatus);
 
     setFixedSize(303, 452);
 }
 
-void Tfrmcatalog::AddPage(CatalogPage* page, const QString& name, const QString& caption) {
+void CatalogWindow::AddPage(CatalogPage* page, const QString& name, const QString& caption) {
     page->setObjectName(name);
-    pcfunctions->addTab(page, caption);
-    connect(page, &CatalogPage::StatusTextChanged, sbcinfo, &QLabel::setText);
+    pages_->addTab(page, caption);
+    connect(page, &CatalogPage::StatusTextChanged, status_, &QLabel::setText);
     connect(page, &CatalogPage::CloseRequested, this, &QWidget::close);
-    connect(page, &CatalogPage::AddRequested, this, &Tfrmcatalog::AddRequested);
+    connect(page, &CatalogPage::AddRequested, this, &CatalogWindow::AddRequested);
 }
 
 // Esc reaches the window when no control of it uses the key, as in a dialog.
-void Tfrmcatalog::keyPressEvent(QKeyEvent* event) {
+void CatalogWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
         return;
@@ -70,8 +72,8 @@ void Tfrmcatalog::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void Tfrmcatalog::pcfunctionsChange() {
-    sbcinfo->setText(static_cast<CatalogPage*>(pcfunctions->currentWidget())->StatusText());
+void CatalogWindow::ShowPageStatus() {
+    status_->setText(static_cast<CatalogPage*>(pages_->currentWidget())->StatusText());
 }
 
 }  // namespace numora

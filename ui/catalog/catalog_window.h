@@ -12,13 +12,13 @@ namespace numora {
 
 class CatalogPage;
 
-class Tfrmcatalog : public QMainWindow {
+class CatalogWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // Kept above the window of calculator; numbers use the locale's decimal separator.
-    explicit Tfrmcatalog(QWidget* calculator);
-    Tfrmcatalog(QWidget* calculator, char decimalSeparator);
+    explicit CatalogWindow(QWidget* calculator);
+    CatalogWindow(QWidget* calculator, char decimalSeparator);
 
 signals:
     // A page's Add: the selected row's text, the empty text when no row is selected.
@@ -28,11 +28,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void pcfunctionsChange();
+    void ShowPageStatus();
     void AddPage(CatalogPage* page, const QString& name, const QString& caption);
 
-    QTabWidget* pcfunctions;
-    QLabel* sbcinfo;
+    QTabWidget* pages_;
+    QLabel* status_;
 };
 
 }  // namespace numora

@@ -28,55 +28,57 @@ std::vector<std::string_view> ConstantRows(const Category& category) {
 }  // namespace
 
 ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwner)
+    // " constant." in the singular whatever the count: kept as users know it.
     : CatalogPage(QStringLiteral(" constant.")), separator_(separator) {
-    cbconst = AddCategoryList(AddGroupBox(this, "gbconst", "Show by category", 4), "cbconst",
-                              ConstantCategories());
-    auto* gbcn = new QGroupBox(this);
-    gbcn->setObjectName("gbcn");
-    gbcn->setGeometry(0, 56, 287, 41);
-    lblcn = new QLabel(gbcn);
-    lblcn->setObjectName("lblcn");
-    lblcn->setGeometry(6, 12, 275, 19);
-    lblcn->setAlignment(Qt::AlignCenter);
-    lbconst = AddRowList(this, "lbconst", 104, 253);
-    SetRowList(lbconst);
-    ShowRows(*lbconst, ConstantRows(ChosenCategory(*cbconst)), true);
+    category_ = AddCategoryList(AddGroupBox(this, "constantCategoryBox", "Show by category", 4),
+                                "constantCategory", ConstantCategories());
+    auto* descriptionBox = new QGroupBox(this);
+    descriptionBox->setObjectName("descriptionBox");
+    descriptionBox->setGeometry(0, 56, 287, 41);
+    description_ = new QLabel(descriptionBox);
+    description_->setObjectName("description");
+    description_->setGeometry(6, 12, 275, 19);
+    description_->setAlignment(Qt::AlignCenter);
+    constants_ = AddRowList(this, "constants", 104, 253);
+    SetRowList(constants_);
+    ShowRows(*constants_, ConstantRows(ChosenCategory(*category_)), true);
     ShowDescription(0);
-    setTabOrder(cbconst, lbconst);
+    setTabOrder(category_, constants_);
     AddRowButtons(
-        "c", [this] { bbaddcClick(); }, [this] { bbcopycClick(); });
+        "constant", [this] { AddSelected(); }, [this] { CopySelected(); });
 
     AttachRowMenu(
-        menus, menuOwner, lbconst, true, [this] { bbaddcClick(); }, [this] { bbcopycClick(); });
+        menus, menuOwner, constants_, true, [this] { AddSelected(); }, [this] { CopySelected(); });
 
-    connect(cbconst, &QComboBox::activated, this, &ConstantsPage::cbconstChange);
-    connect(lbconst, &QListWidget::itemSelectionChanged, this, &ConstantsPage::lbconstClick);
+    connect(category_, &QComboBox::activated, this, &ConstantsPage::ShowCategory);
+    connect(constants_, &QListWidget::itemSelectionChanged, this,
+            &ConstantsPage::ShowSelectedDescription);
 }
 
 void ConstantsPage::ShowDescription(int row) {
-    const auto constants = RowsOf(CatalogConstants(), ChosenCategory(*cbconst).rows);
-    lblcn->setText(FromCp1252(constants[static_cast<size_t>(row)].description));
+    const auto constants = RowsOf(CatalogConstants(), ChosenCategory(*category_).rows);
+    description_->setText(FromCp1252(constants[static_cast<size_t>(row)].description));
 }
 
-void ConstantsPage::cbconstChange() {
-    ShowRows(*lbconst, ConstantRows(ChosenCategory(*cbconst)), true);
+void ConstantsPage::ShowCategory() {
+    ShowRows(*constants_, ConstantRows(ChosenCategory(*category_)), true);
     ShowDescription(0);
-    lbconst->setFocus();
+    constants_->setFocus();
     emit StatusTextChanged(StatusText());
 }
 
-void ConstantsPage::lbconstClick() {
-    const int row = SelectedRow(*lbconst);
+void ConstantsPage::ShowSelectedDescription() {
+    const int row = SelectedRow(*constants_);
     if (row >= 0)
         ShowDescription(row);
 }
 
-void ConstantsPage::bbaddcClick() {
-    emit AddRequested(SelectedRowNumber(*lbconst, separator_).value_or(QString()));
+void ConstantsPage::AddSelected() {
+    emit AddRequested(SelectedRowNumber(*constants_, separator_).value_or(QString()));
 }
 
-void ConstantsPage::bbcopycClick() {
-    CopyToClipboard(SelectedRowNumber(*lbconst, separator_));
+void ConstantsPage::CopySelected() {
+    CopyToClipboard(SelectedRowNumber(*constants_, separator_));
 }
 
 }  // namespace numora

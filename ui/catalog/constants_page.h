@@ -20,16 +20,16 @@ public:
     ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwner);
 
 private:
-    void cbconstChange();
-    void lbconstClick();
-    void bbaddcClick();
-    void bbcopycClick();
+    void ShowCategory();
+    void ShowSelectedDescription();
+    void AddSelected();
+    void CopySelected();
     void ShowDescription(int row);
 
     char separator_;
-    QComboBox* cbconst;
-    QLabel* lblcn;
-    QListWidget* lbconst;
+    QComboBox* category_;
+    QLabel* description_;
+    QListWidget* constants_;
 };
 
 }  // namespace numora

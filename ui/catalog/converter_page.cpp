@@ -15,9 +15,9 @@
 #include "catalog/catalog_rows.h"
 #include "catalog/converter.h"
 #include "ui/catalog/page_controls.h"
-#include "ui/catalog/popup_menus.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
+#include "ui/common/popup_menus.h"
 #include "ui/common/readable_colors.h"
 
 namespace numora {
@@ -47,52 +47,51 @@ void SetText(QLineEdit& field, const std::string& text) {
 
 ConverterPage::ConverterPage(char separator, PopupMenus& menus)
     : CatalogPage(QStringLiteral(" conversion factors.")), separator_(separator) {
-    cbcategorycf = AddCategoryList(AddGroupBox(this, "gbsc", "Show by category", 4), "cbcategorycf",
-                                   ConversionCategories());
-    edtce = AddValueField(this, "edtce", 56);
-    lblue = AddUnitLabel(this, "lblue", 59);
-    auto* sbconvert = new QPushButton("Co&nvert", this);
-    sbconvert->setObjectName("sbconvert");
-    sbconvert->setGeometry(12, 72, 75, 25);
-    sbconvert->setFocusPolicy(Qt::NoFocus);
+    category_ = AddCategoryList(AddGroupBox(this, "conversionCategoryBox", "Show by category", 4),
+                                "conversionCategory", ConversionCategories());
+    upperField_ = AddValueField(this, "upperField", 56);
+    upperUnit_ = AddUnitLabel(this, "upperUnit", 59);
+    auto* convertButton = new QPushButton("Co&nvert", this);
+    convertButton->setObjectName("convertButton");
+    convertButton->setGeometry(12, 72, 75, 25);
+    convertButton->setFocusPolicy(Qt::NoFocus);
     auto* bevel = new QFrame(this);
-    bevel->setObjectName("Bevel1");
+    bevel->setObjectName("valueSeparator");
     bevel->setGeometry(104, 84, 173, 2);
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
-    edtcs = AddValueField(this, "edtcs", 92);
-    edtcs->setToolTip("Press ENTER to convert");
+    lowerField_ = AddValueField(this, "lowerField", 92);
+    lowerField_->setToolTip("Press ENTER to convert");
     ShowResultFieldBackground();
-    lblus = AddUnitLabel(this, "lblus", 96);
-    lbcfactors = AddRowList(this, "lbcfactors", 122, 235);
-    SetRowList(lbcfactors);
-    ShowRows(*lbcfactors, CatalogConversions(), true);
-    setTabOrder(cbcategorycf, edtce);
-    setTabOrder(edtce, edtcs);
-    setTabOrder(edtcs, lbcfactors);
+    lowerUnit_ = AddUnitLabel(this, "lowerUnit", 96);
+    factors_ = AddRowList(this, "factors", 122, 235);
+    SetRowList(factors_);
+    ShowRows(*factors_, CatalogConversions(), true);
+    setTabOrder(category_, upperField_);
+    setTabOrder(upperField_, lowerField_);
+    setTabOrder(lowerField_, factors_);
     AddRowButtons(
-        "f", [this] { bbaddfClick(); }, [this] { bbcopyfClick(); });
+        "conversion", [this] { AddSelected(); }, [this] { CopySelected(); });
 
     AttachRowMenu(
-        menus, lbcfactors, lbcfactors, false, [this] { bbaddfClick(); },
-        [this] { bbcopyfClick(); });
-    AttachFieldMenu(menus, edtce, QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    AttachFieldMenu(menus, edtcs, QKeySequence(Qt::CTRL | Qt::Key_Insert));
+        menus, factors_, factors_, false, [this] { AddSelected(); }, [this] { CopySelected(); });
+    AttachFieldMenu(menus, upperField_, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    AttachFieldMenu(menus, lowerField_, QKeySequence(Qt::CTRL | Qt::Key_Insert));
 
-    edtce->installEventFilter(this);
-    edtcs->installEventFilter(this);
-    connect(sbconvert, &QPushButton::clicked, this, &ConverterPage::sbconvertClick);
-    connect(cbcategorycf, &QComboBox::activated, this, &ConverterPage::cbcategorycfChange);
-    connect(lbcfactors, &QListWidget::itemSelectionChanged, this, &ConverterPage::lbcfactorsClick);
-    connect(edtce, &QLineEdit::textChanged, this, &ConverterPage::edtceChange);
-    connect(edtce, &QLineEdit::returnPressed, this, &ConverterPage::sbconvertClick);
-    connect(edtcs, &QLineEdit::returnPressed, this, &ConverterPage::edtcsEnter);
+    upperField_->installEventFilter(this);
+    lowerField_->installEventFilter(this);
+    connect(convertButton, &QPushButton::clicked, this, &ConverterPage::ConvertReportingErrors);
+    connect(category_, &QComboBox::activated, this, &ConverterPage::ShowCategory);
+    connect(factors_, &QListWidget::itemSelectionChanged, this, &ConverterPage::ShowSelectedFactor);
+    connect(upperField_, &QLineEdit::textChanged, this, &ConverterPage::ConvertWhileTyping);
+    connect(upperField_, &QLineEdit::returnPressed, this, &ConverterPage::ConvertReportingErrors);
+    connect(lowerField_, &QLineEdit::returnPressed, this, &ConverterPage::ConvertFromLowerField);
 }
 
 void ConverterPage::ShowResultFieldBackground() {
-    QPalette palette = edtcs->palette();
+    QPalette palette = lowerField_->palette();
     palette.setColor(QPalette::Base, ResultFieldBackground(this->palette()));
-    edtcs->setPalette(palette);
+    lowerField_->setPalette(palette);
 }
 
 // The desktop's palette may change while the window is open, from light to dark or back.
@@ -103,19 +102,19 @@ void ConverterPage::changeEvent(QEvent* event) {
 }
 
 std::string ConverterPage::SelectedFactorRow() const {
-    return ToCp1252(SelectedRowText(*lbcfactors).value_or(QString()));
+    return ToCp1252(SelectedRowText(*factors_).value_or(QString()));
 }
 
-bool ConverterPage::sbconvertClick() {
+bool ConverterPage::ConvertReportingErrors() {
     return ConvertFields(true);
 }
 
 bool ConverterPage::ConvertFields(bool reportErrors) {
-    ConverterFields fields{ToCp1252(edtce->text()), ToCp1252(edtcs->text()),
-                           ToCp1252(lblue->text()), ToCp1252(lblus->text())};
-    const ConverterFocus focus = edtce->hasFocus()   ? ConverterFocus::Upper
-                                 : edtcs->hasFocus() ? ConverterFocus::Lower
-                                                     : ConverterFocus::Elsewhere;
+    ConverterFields fields{ToCp1252(upperField_->text()), ToCp1252(lowerField_->text()),
+                           ToCp1252(upperUnit_->text()), ToCp1252(lowerUnit_->text())};
+    const ConverterFocus focus = upperField_->hasFocus()   ? ConverterFocus::Upper
+                                 : lowerField_->hasFocus() ? ConverterFocus::Lower
+                                                           : ConverterFocus::Elsewhere;
     std::optional<std::string> error;
     try {
         Convert(fields, focus, SelectedFactorRow(), separator_);
@@ -131,29 +130,29 @@ bool ConverterPage::ConvertFields(bool reportErrors) {
 void ConverterPage::ShowFields(const ConverterFields& fields) {
     // The upper field's change must not start another conversion.
     const QScopedValueRollback running(converting_, true);
-    SetText(*edtce, fields.upper);
-    SetText(*edtcs, fields.lower);
+    SetText(*upperField_, fields.upper);
+    SetText(*lowerField_, fields.lower);
     ShowUnits(FromCp1252(fields.upperUnit), FromCp1252(fields.lowerUnit));
 }
 
 void ConverterPage::ShowUnits(const QString& from, const QString& to) {
-    lblue->setText(from);
-    lblue->adjustSize();
-    lblus->setText(to);
-    lblus->adjustSize();
+    upperUnit_->setText(from);
+    upperUnit_->adjustSize();
+    lowerUnit_->setText(to);
+    lowerUnit_->adjustSize();
 }
 
-void ConverterPage::edtceChange() {
+void ConverterPage::ConvertWhileTyping() {
     if (!converting_)
         ConvertFields(false);
 }
 
-void ConverterPage::edtcsEnter() {
-    const QString typed = edtcs->text();
-    if (!sbconvertClick())
+void ConverterPage::ConvertFromLowerField() {
+    const QString typed = lowerField_->text();
+    if (!ConvertReportingErrors())
         return;
-    edtcs->setText(typed);
-    edtcs->selectAll();
+    lowerField_->setText(typed);
+    lowerField_->selectAll();
 }
 
 bool ConverterPage::eventFilter(QObject* watched, QEvent* event) {
@@ -167,34 +166,35 @@ bool ConverterPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ConverterPage::StepRow(QLineEdit* field, int step) {
-    SelectRow(*lbcfactors, SteppedRow(SelectedRow(*lbcfactors), lbcfactors->count(), step));
+    SelectRow(*factors_, SteppedRow(SelectedRow(*factors_), factors_->count(), step));
     field->selectAll();
-    sbconvertClick();
+    ConvertReportingErrors();
 }
 
-void ConverterPage::lbcfactorsClick() {
+void ConverterPage::ShowSelectedFactor() {
     const RowUnits units = ExtractRowUnits(SelectedFactorRow());
     ShowUnits(FromCp1252(units.from), FromCp1252(units.to));
-    if (edtce->text().isEmpty())
+    if (upperField_->text().isEmpty())
         return;
-    edtce->setFocus();
-    sbconvertClick();
+    upperField_->setFocus();
+    ConvertReportingErrors();
 }
 
-void ConverterPage::cbcategorycfChange() {
+void ConverterPage::ShowCategory() {
     const Category& category =
-        ConversionCategories()[static_cast<size_t>(cbcategorycf->currentIndex())];
-    ShowRows(*lbcfactors, RowsOf(CatalogConversions(), category.rows), true);
-    lbcfactors->setFocus();
-    emit StatusTextChanged(QString::number(lbcfactors->count()) + " Conversion factors.");
+        ConversionCategories()[static_cast<size_t>(category_->currentIndex())];
+    ShowRows(*factors_, RowsOf(CatalogConversions(), category.rows), true);
+    factors_->setFocus();
+    // With a capital C here, unlike the page's own status text: kept as users know it.
+    emit StatusTextChanged(QString::number(factors_->count()) + " Conversion factors.");
 }
 
-void ConverterPage::bbaddfClick() {
-    emit AddRequested(SelectedRowNumber(*lbcfactors, separator_).value_or(QString()));
+void ConverterPage::AddSelected() {
+    emit AddRequested(SelectedRowNumber(*factors_, separator_).value_or(QString()));
 }
 
-void ConverterPage::bbcopyfClick() {
-    CopyToClipboard(SelectedRowNumber(*lbcfactors, separator_));
+void ConverterPage::CopySelected() {
+    CopyToClipboard(SelectedRowNumber(*factors_, separator_));
 }
 
 }  // namespace numora

@@ -28,17 +28,17 @@ protected:
 
 private:
     // Convert; false when it ended with an error, which the standard error box has shown.
-    bool sbconvertClick();
+    bool ConvertReportingErrors();
     // Convert, showing an error in the error box only when reportErrors is set: while the user
     // types, a number not yet finished shows no box and the field converted into stays empty.
     bool ConvertFields(bool reportErrors);
-    void cbcategorycfChange();
-    void lbcfactorsClick();
-    void edtceChange();
-    void edtcsEnter();
+    void ShowCategory();
+    void ShowSelectedFactor();
+    void ConvertWhileTyping();
+    void ConvertFromLowerField();
     void StepRow(QLineEdit* field, int step);
-    void bbaddfClick();
-    void bbcopyfClick();
+    void AddSelected();
+    void CopySelected();
     void ShowResultFieldBackground();
     void ShowFields(const ConverterFields& fields);
     void ShowUnits(const QString& from, const QString& to);
@@ -46,12 +46,12 @@ private:
 
     char separator_;
     bool converting_ = false;
-    QComboBox* cbcategorycf;
-    QLineEdit* edtce;
-    QLabel* lblue;
-    QLineEdit* edtcs;
-    QLabel* lblus;
-    QListWidget* lbcfactors;
+    QComboBox* category_;
+    QLineEdit* upperField_;
+    QLabel* upperUnit_;
+    QLineEdit* lowerField_;
+    QLabel* lowerUnit_;
+    QListWidget* factors_;
 };
 
 }  // namespace numora

@@ -8,54 +8,54 @@
 
 #include "catalog/function_list.h"
 #include "ui/catalog/page_controls.h"
-#include "ui/catalog/popup_menus.h"
 #include "ui/common/code_page_text.h"
+#include "ui/common/popup_menus.h"
 
 namespace numora {
 
 FunctionsPage::FunctionsPage(PopupMenus& menus) : CatalogPage(QStringLiteral(" functions.")) {
-    QGroupBox* gbsf = AddGroupBox(this, "gbsf", "Search function", 4);
-    edtsf = new QLineEdit;
-    edtsf->setObjectName("edtsf");
-    PlaceInGroupBox(gbsf, edtsf);
-    cbcategory = AddCategoryList(AddGroupBox(this, "gbsbc", "Show by category", 52), "cbcategory",
-                                 FunctionCategories());
-    lbfunctions = AddRowList(this, "lbfunctions", 104, 253);
-    SetRowList(lbfunctions);
-    ShowRows(*lbfunctions, FunctionsInCategory(FunctionCategories()[0]), true);
-    setTabOrder(cbcategory, lbfunctions);
-    QPushButton* bbclose = AddRowButtons(
-        "", [this] { bbaddClick(); }, [this] { bbcopyClick(); });
-    setTabOrder(bbclose, edtsf);
+    QGroupBox* searchBox = AddGroupBox(this, "searchBox", "Search function", 4);
+    search_ = new QLineEdit;
+    search_->setObjectName("search");
+    PlaceInGroupBox(searchBox, search_);
+    category_ = AddCategoryList(AddGroupBox(this, "functionCategoryBox", "Show by category", 52),
+                                "functionCategory", FunctionCategories());
+    functions_ = AddRowList(this, "functions", 104, 253);
+    SetRowList(functions_);
+    ShowRows(*functions_, FunctionsInCategory(FunctionCategories()[0]), true);
+    setTabOrder(category_, functions_);
+    QPushButton* closeButton = AddRowButtons(
+        "function", [this] { AddSelected(); }, [this] { CopySelected(); });
+    setTabOrder(closeButton, search_);
 
     AttachRowMenu(
-        menus, lbfunctions, lbfunctions, true, [this] { bbaddClick(); }, [this] { bbcopyClick(); });
-    AttachFieldMenu(menus, edtsf, QKeySequence(Qt::CTRL | Qt::Key_Insert));
+        menus, functions_, functions_, true, [this] { AddSelected(); }, [this] { CopySelected(); });
+    AttachFieldMenu(menus, search_, QKeySequence(Qt::CTRL | Qt::Key_Insert));
 
-    connect(cbcategory, &QComboBox::activated, this, &FunctionsPage::cbcategoryChange);
-    connect(edtsf, &QLineEdit::textChanged, this, &FunctionsPage::edtsfChange);
+    connect(category_, &QComboBox::activated, this, &FunctionsPage::ShowCategory);
+    connect(search_, &QLineEdit::textChanged, this, &FunctionsPage::ShowSearchResults);
 }
 
-void FunctionsPage::cbcategoryChange() {
+void FunctionsPage::ShowCategory() {
     const std::vector<std::string_view> entries =
-        FunctionsInCategory(FunctionCategories()[static_cast<size_t>(cbcategory->currentIndex())]);
-    ShowRows(*lbfunctions, entries, true);
-    lbfunctions->setFocus();
+        FunctionsInCategory(FunctionCategories()[static_cast<size_t>(category_->currentIndex())]);
+    ShowRows(*functions_, entries, true);
+    functions_->setFocus();
     emit StatusTextChanged(StatusText());
 }
 
-void FunctionsPage::edtsfChange() {
-    const auto found = SearchFunctions(ToCp1252(edtsf->text()));
+void FunctionsPage::ShowSearchResults() {
+    const auto found = SearchFunctions(ToCp1252(search_->text()));
     if (found)
-        ShowRows(*lbfunctions, *found, false);
+        ShowRows(*functions_, *found, false);
 }
 
-void FunctionsPage::bbaddClick() {
-    emit AddRequested(SelectedRowText(*lbfunctions).value_or(QString()));
+void FunctionsPage::AddSelected() {
+    emit AddRequested(SelectedRowText(*functions_).value_or(QString()));
 }
 
-void FunctionsPage::bbcopyClick() {
-    CopyToClipboard(SelectedRowText(*lbfunctions));
+void FunctionsPage::CopySelected() {
+    CopyToClipboard(SelectedRowText(*functions_));
 }
 
 }  // namespace numora

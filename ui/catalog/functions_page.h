@@ -19,14 +19,14 @@ public:
     FunctionsPage(PopupMenus& menus);
 
 private:
-    void cbcategoryChange();
-    void edtsfChange();
-    void bbaddClick();
-    void bbcopyClick();
+    void ShowCategory();
+    void ShowSearchResults();
+    void AddSelected();
+    void CopySelected();
 
-    QLineEdit* edtsf;
-    QComboBox* cbcategory;
-    QListWidget* lbfunctions;
+    QLineEdit* search_;
+    QComboBox* category_;
+    QListWidget* functions_;
 };
 
 }  // namespace numora

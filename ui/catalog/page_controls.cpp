@@ -10,9 +10,9 @@
 #include <QSignalBlocker>
 
 #include "catalog/catalog_rows.h"
-#include "catalog/menu_states.h"
-#include "ui/catalog/popup_menus.h"
 #include "ui/common/code_page_text.h"
+#include "ui/common/menu_rules.h"
+#include "ui/common/popup_menus.h"
 
 namespace numora {
 
@@ -89,30 +89,37 @@ void CopyToClipboard(const std::optional<QString>& text) {
 
 void AttachRowMenu(PopupMenus& menus, QWidget* owner, const QListWidget* list, bool focusCounts,
                    std::function<void()> add, std::function<void()> copy) {
-    menus.Attach(owner,
-                 {{"Add", QKeySequence(Qt::CTRL | Qt::Key_A), std::move(add)},
-                  {"Copy", QKeySequence(Qt::CTRL | Qt::Key_C), std::move(copy)}},
-                 [list, focusCounts](const std::vector<bool>& current) {
-                     const bool on = RowItemsEnabled(list->count(), SelectedRow(*list) >= 0,
-                                                     !focusCounts || list->hasFocus(), current[0]);
-                     return std::vector<bool>{on, on};
-                 });
+    const auto enabled = [list, focusCounts](bool current) {
+        const bool chosen = SelectedRow(*list) >= 0 && (!focusCounts || list->hasFocus());
+        return RowItemsEnabled(list->count(), chosen, current);
+    };
+    menus.Attach(owner, {{.caption = "Add",
+                          .shortcut = QKeySequence(Qt::CTRL | Qt::Key_A),
+                          .trigger = std::move(add),
+                          .enabled = enabled},
+                         {.caption = "Copy",
+                          .shortcut = QKeySequence(Qt::CTRL | Qt::Key_C),
+                          .trigger = std::move(copy),
+                          .enabled = enabled}});
 }
 
 void AttachFieldMenu(PopupMenus& menus, QLineEdit* field, const QKeySequence& deleteKey) {
-    menus.Attach(
-        field,
-        {{"Copy", QKeySequence(Qt::CTRL | Qt::Key_C), [field] { field->copy(); }},
-         {"Select all", QKeySequence(Qt::CTRL | Qt::Key_A), [field] { field->selectAll(); }},
-         {"Delete", deleteKey,
-          [field] {
-              if (field->hasSelectedText())
-                  field->del();
-          }}},
-        [field](const std::vector<bool>&) {
-            const bool selection = field->hasSelectedText();
-            return std::vector<bool>{selection, true, selection};
-        });
+    const auto selection = [field](bool) { return field->hasSelectedText(); };
+    menus.Attach(field, {{.caption = "Copy",
+                          .shortcut = QKeySequence(Qt::CTRL | Qt::Key_C),
+                          .trigger = [field] { field->copy(); },
+                          .enabled = selection},
+                         {.caption = "Select all",
+                          .shortcut = QKeySequence(Qt::CTRL | Qt::Key_A),
+                          .trigger = [field] { field->selectAll(); }},
+                         {.caption = "Delete",
+                          .shortcut = deleteKey,
+                          .trigger =
+                              [field] {
+                                  if (field->hasSelectedText())
+                                      field->del();
+                              },
+                          .enabled = selection}});
 }
 
 }  // namespace numora

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 
+#include "engine/blank_trim.h"
 #include "ui/common/clipboard_text.h"
 #include "ui/common/token_insertion.h"
 #include "ui/main/history_model.h"
@@ -15,6 +16,12 @@
 namespace numora {
 namespace {
 
+QString WithoutBlanksAtTheEnds(const QString& text) {
+    const std::u16string_view kept = TrimBlanks(
+        std::u16string_view(QStringView(text).utf16(), static_cast<size_t>(text.size())));
+    return QString::fromUtf16(kept.data(), static_cast<qsizetype>(kept.size()));
+}
+
 void Show(QLineEdit& field, const EditedLine& edited) {
     field.setText(edited.text);
     field.setCursorPosition(edited.caret);
@@ -22,122 +29,119 @@ void Show(QLineEdit& field, const EditedLine& edited) {
 
 }  // namespace
 
-void Tfrmnumora::InsertTokenClick(std::string_view token) {
+void CalculatorWindow::InsertTokenAtCaret(std::string_view token) {
     const QString text = QString::fromUtf8(token);
-    InsertToken(*edtcommand, text, CaretAdvance(text));
+    InsertToken(*commandLine_, text, CaretAdvance(text));
 }
 
 // The caret goes behind the whole text, even behind a function's parentheses.
-void Tfrmnumora::InsertCatalogText(const QString& text) {
-    InsertToken(*edtcommand, text, static_cast<int>(text.size()));
+void CalculatorWindow::InsertCatalogText(const QString& text) {
+    InsertToken(*commandLine_, text, static_cast<int>(text.size()));
 }
 
-void Tfrmnumora::sbbackClick() {
-    const LineSelection selection = SelectionOf(*edtcommand);
-    Show(*edtcommand, Backspace(edtcommand->text(), selection.start, selection.length));
+void CalculatorWindow::DeleteBackward() {
+    const LineSelection selection = SelectionOf(*commandLine_);
+    Show(*commandLine_, Backspace(commandLine_->text(), selection.start, selection.length));
 }
 
-void Tfrmnumora::sbleftClick() {
-    const LineSelection selection = SelectionOf(*edtcommand);
-    edtcommand->setCursorPosition(CaretLeft(selection.start, selection.length));
+void CalculatorWindow::MoveCaretLeft() {
+    const LineSelection selection = SelectionOf(*commandLine_);
+    commandLine_->setCursorPosition(CaretLeft(selection.start, selection.length));
 }
 
-void Tfrmnumora::sbrightClick() {
-    const LineSelection selection = SelectionOf(*edtcommand);
-    edtcommand->setCursorPosition(
-        CaretRight(static_cast<int>(edtcommand->text().size()), selection.start, selection.length));
+void CalculatorWindow::MoveCaretRight() {
+    const LineSelection selection = SelectionOf(*commandLine_);
+    commandLine_->setCursorPosition(CaretRight(static_cast<int>(commandLine_->text().size()),
+                                               selection.start, selection.length));
 }
 
-void Tfrmnumora::sbclearClick() {
-    Show(*edtcommand, ClearToEnd(edtcommand->text(), SelectionOf(*edtcommand).start));
+void CalculatorWindow::ClearFromCaret() {
+    Show(*commandLine_, ClearToEnd(commandLine_->text(), SelectionOf(*commandLine_).start));
 }
 
-void Tfrmnumora::sbclearallClick() {
-    edtcommand->clear();
-    history_->Clear();
+void CalculatorWindow::ClearAll() {
+    commandLine_->clear();
+    historyModel_->Clear();
     SaveHistory();
 }
 
 // With no text on the clipboard nothing is written back, so whatever else it holds survives.
-void Tfrmnumora::sbpasteClick() {
+void CalculatorWindow::PasteTrimmed() {
     QString text;
     if (ClipboardHasText()) {
         QClipboard& clipboard = *QGuiApplication::clipboard();
-        text = TrimControls(clipboard.text());
+        text = WithoutBlanksAtTheEnds(clipboard.text());
         clipboard.setText(text);
     }
-    InsertToken(*edtcommand, text, static_cast<int>(text.size()));
+    InsertToken(*commandLine_, text, static_cast<int>(text.size()));
 }
 
-void Tfrmnumora::SpeedButton1Click() {
-    if (edtcommand->hasFocus()) {
-        edtcommand->copy();
-    } else if (lbdisplay->hasFocus()) {
-        CopyClick();
+void CalculatorWindow::CopyFromFocused() {
+    if (commandLine_->hasFocus()) {
+        commandLine_->copy();
+    } else if (history_->hasFocus()) {
+        CopySelectedLine();
     }
 }
 
-void Tfrmnumora::sbexitClick() {
+void CalculatorWindow::Exit() {
     close();
 }
 
-void Tfrmnumora::Copy1Click() {
-    edtcommand->copy();
+void CalculatorWindow::CopyCommandSelection() {
+    commandLine_->copy();
 }
 
-void Tfrmnumora::Cut1Click() {
-    edtcommand->cut();
+void CalculatorWindow::CutCommandSelection() {
+    commandLine_->cut();
 }
 
-void Tfrmnumora::Paste1Click() {
-    edtcommand->paste();
+void CalculatorWindow::PasteIntoCommandLine() {
+    commandLine_->paste();
 }
 
-void Tfrmnumora::Selectall1Click() {
-    edtcommand->selectAll();
+void CalculatorWindow::SelectAllOfCommandLine() {
+    commandLine_->selectAll();
 }
 
-void Tfrmnumora::Delete1Click() {
-    if (edtcommand->hasSelectedText())
-        edtcommand->del();
+void CalculatorWindow::DeleteCommandSelection() {
+    if (commandLine_->hasSelectedText())
+        commandLine_->del();
 }
 
-void Tfrmnumora::edtcommandChange() {
-    lbdisplay->viewport()->update();
+void CalculatorWindow::CommandLineChanged() {
+    history_->viewport()->update();
     ScrollHistoryToEnd();
     activateWindow();  // the catalog's Add brings the calculator to the front
-    edtcommand->setFocus();
-    savedCaret_ = SelectionOf(*edtcommand).start;
+    commandLine_->setFocus();
+    savedCaret_ = SelectionOf(*commandLine_).start;
 }
 
-bool Tfrmnumora::edtcommandKeyDown(const QKeyEvent& key) {
-    if (RunShortcut(key, commandShortcuts_, &Tfrmnumora::edtcommandContextPopup))
+// Enter evaluates and is used up; the arrows leave the caret as it stood before the key kept, Up
+// and Down after walking through the history.
+bool CalculatorWindow::CommandLineKey(const QKeyEvent& key) {
+    if (IsCarriageReturn(key)) {
+        Evaluate();
         return true;
-    const int start = SelectionOf(*edtcommand).start;
+    }
+    const int start = SelectionOf(*commandLine_).start;
     switch (key.key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
             savedCaret_ = start;
             break;
         case Qt::Key_Up:
-            sbupClick();
+            SelectPreviousLine();
             savedCaret_ = start;
             break;
         case Qt::Key_Down:
-            sbdownClick();
+            SelectNextLine();
             savedCaret_ = start;
             break;
         default:
             break;
     }
     return false;
-}
-
-bool Tfrmnumora::edtcommandKeyPress(const QKeyEvent& key) {
-    if (!IsCarriageReturn(key))
-        return false;
-    sbenterClick();
-    return true;
 }
 
 }  // namespace numora

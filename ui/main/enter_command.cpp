@@ -18,11 +18,11 @@ void ShowSyntaxError(QWidget* parent) {
 
 }  // namespace
 
-void Tfrmnumora::sbenterClick() {
-    edtcommand->setFocus();
+void CalculatorWindow::Evaluate() {
+    commandLine_->setFocus();
     const char separator = LocaleDecimalSeparator();
     const EngineSettings settings{settings_.decimals, degreeMode_, answerValue_, separator};
-    const Evaluation evaluation = EvaluateCommand(ToCp1252(edtcommand->text()), settings);
+    const Evaluation evaluation = EvaluateCommand(ToCp1252(commandLine_->text()), settings);
 
     using Outcome = Evaluation::Outcome;
     switch (evaluation.outcome) {
@@ -37,19 +37,19 @@ void Tfrmnumora::sbenterClick() {
             break;
         case Outcome::Value:
             answerValue_ = evaluation.value;
-            history_->AppendPair(evaluation.expression,
-                                 "   " + FormatNumber(evaluation.value, separator));
+            historyModel_->AppendPair(evaluation.expression,
+                                      "   " + FormatNumber(evaluation.value, separator));
             SaveHistory();
-            edtcommand->end(false);
-            edtcommand->selectAll();
-            edtcommand->setFocus();
+            commandLine_->end(false);
+            commandLine_->selectAll();
+            commandLine_->setFocus();
             break;
         case Outcome::Empty:
             break;
     }
     ScrollHistoryToEnd();
     ShowAnswer();
-    edtcommand->setFocus();
+    commandLine_->setFocus();
 }
 
 }  // namespace numora

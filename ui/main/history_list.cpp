@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListView>
 
+#include "engine/blank_trim.h"
+#include "ui/common/code_page_text.h"
 #include "ui/common/token_insertion.h"
 #include "ui/main/history_model.h"
 #include "ui/main/line_editing.h"
@@ -13,80 +15,72 @@
 
 namespace numora {
 
-int Tfrmnumora::SelectedLine() const {
-    const QModelIndexList selected = lbdisplay->selectionModel()->selectedIndexes();
+int CalculatorWindow::SelectedLine() const {
+    const QModelIndexList selected = history_->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void Tfrmnumora::SelectLine(int row) {
-    const QModelIndex index = history_->index(row);
+void CalculatorWindow::SelectLine(int row) {
+    const QModelIndex index = historyModel_->index(row);
     if (!index.isValid())
         return;
-    lbdisplay->setCurrentIndex(index);
-    lbdisplay->scrollTo(index);
+    history_->setCurrentIndex(index);
+    history_->scrollTo(index);
 }
 
-QString Tfrmnumora::TrimmedSelectedText() const {
+QString CalculatorWindow::TrimmedSelectedText() const {
     const int row = SelectedLine();
-    return row < 0 ? QString() : TrimControls(history_->Line(row));
+    return row < 0 ? QString()
+                   : FromCp1252(TrimBlanks(historyModel_->Lines()[static_cast<size_t>(row)]));
 }
 
-void Tfrmnumora::sbupClick() {
-    lbdisplay->setFocus();
+void CalculatorWindow::SelectPreviousLine() {
+    history_->setFocus();
     const int row = SelectedLine();
-    SelectLine(row > 0 ? row - 1 : history_->rowCount() - 1);
+    SelectLine(row > 0 ? row - 1 : historyModel_->rowCount() - 1);
 }
 
-void Tfrmnumora::sbdownClick() {
-    lbdisplay->setFocus();
+void CalculatorWindow::SelectNextLine() {
+    history_->setFocus();
     const int row = SelectedLine();
     SelectLine(row < 0 ? 0 : row + 1);
-    if (SelectedLine() == history_->rowCount() - 1)
-        edtcommand->setFocus();
+    if (SelectedLine() == historyModel_->rowCount() - 1)
+        commandLine_->setFocus();
 }
 
-void Tfrmnumora::sbaddClick() {
+void CalculatorWindow::AddSelectedLine() {
     const QString text = TrimmedSelectedText();
-    InsertToken(*edtcommand, text, static_cast<int>(text.size()));
+    InsertToken(*commandLine_, text, static_cast<int>(text.size()));
 }
 
-void Tfrmnumora::lbdisplayDblClick() {
-    sbaddClick();
-}
-
-bool Tfrmnumora::lbdisplayKeyDown(const QKeyEvent& key) {
-    if (RunShortcut(key, historyShortcuts_, &Tfrmnumora::pmdisplayPopup))
-        return true;
-    if (key.key() == Qt::Key_Down && SelectedLine() == history_->rowCount() - 1) {
-        edtcommand->setFocus();
-    }
-    return false;
-}
-
-bool Tfrmnumora::lbdisplayKeyPress(const QKeyEvent& key) {
+// Down on the last line goes on into the command line; Enter inserts the selected line at the
+// command line's kept caret and is used up.
+bool CalculatorWindow::HistoryKey(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Down && SelectedLine() == historyModel_->rowCount() - 1)
+        commandLine_->setFocus();
     if (!IsCarriageReturn(key))
         return false;
     const QString text = TrimmedSelectedText();
     const int caret = savedCaret_;
-    edtcommand->setCursorPosition(caret);
-    edtcommand->setText(
-        InsertAtCaret(edtcommand->text(), text, caret, SelectionOf(*edtcommand).length));
-    edtcommand->setCursorPosition(caret + static_cast<int>(text.size()));
+    commandLine_->setCursorPosition(caret);
+    commandLine_->setText(
+        InsertAtCaret(commandLine_->text(), text, caret, SelectionOf(*commandLine_).length));
+    commandLine_->setCursorPosition(caret + static_cast<int>(text.size()));
     savedCaret_ = caret;
     return true;
 }
 
 // With no line selected nothing is written, so whatever the clipboard holds survives.
-void Tfrmnumora::CopyClick() {
+void CalculatorWindow::CopySelectedLine() {
     if (SelectedLine() >= 0)
         QGuiApplication::clipboard()->setText(TrimmedSelectedText());
 }
 
 // Inserts what Copy puts on the clipboard; with no line selected that is the empty text, not
 // whatever the clipboard held before.
-void Tfrmnumora::AddClick() {
-    CopyClick();
-    sbaddClick();
+void CalculatorWindow::CopyAndAddSelectedLine() {
+    CopySelectedLine();
+    AddSelectedLine();
 }
 
 }  // namespace numora

@@ -24,7 +24,4 @@ EditedLine ClearToEnd(const QString& text, int start);
 int CaretLeft(int start, int length);
 int CaretRight(int textLength, int start, int length);
 
-// The text without its leading and trailing characters of code 32 or less.
-QString TrimControls(const QString& text);
-
 }  // namespace numora

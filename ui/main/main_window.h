@@ -6,35 +6,37 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "settings/calculator_settings.h"
 #include "ui/main/data_files.h"
 
-class QAction;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QMenu;
-class QStatusBar;
 
 namespace numora {
 
 class HistoryDelegate;
-class Tfrmcatalog;
+class CatalogWindow;
 class HistoryModel;
+class PopupMenus;
 struct CommandMenuState;
-struct HistoryMenuState;
-struct MenuItem;
+struct MenuRow;
+struct PadButton;
+struct PopupMenuItem;
+struct Submenu;
 
-class Tfrmnumora : public QMainWindow {
+class CalculatorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // The window reads and writes its settings and history in files.
-    explicit Tfrmnumora(DataFiles files, QWidget* parent = nullptr);
-    ~Tfrmnumora() override;
+    explicit CalculatorWindow(DataFiles files, QWidget* parent = nullptr);
+    ~CalculatorWindow() override;
 
     // Takes the settings into use: the angle mode, the command line's font size and colour, the
     // history's font sizes and line height, a repaint, the scroll to the end and panels 0 and 1.
@@ -47,47 +49,39 @@ public:
 
     QString PanelText(int panel) const;
 
-    QLineEdit* edtcommand = nullptr;
-    QListView* lbdisplay = nullptr;
-    QStatusBar* sbinfo = nullptr;
-    QMenu* pmcommand = nullptr;
-    QMenu* pmdisplay = nullptr;
-    // The items whose states the window sets.
-    QAction* Copy1 = nullptr;
-    QAction* Cut1 = nullptr;
-    QAction* Paste1 = nullptr;
-    QAction* Selectall1 = nullptr;
-    QAction* Delete1 = nullptr;
-    QAction* Copy = nullptr;
-    QAction* Add = nullptr;
-
     // The last result.
     long double AnswerValue() const { return answerValue_; }
     // The command line's caret as last kept, where Enter in the history list inserts.
     int SavedCaret() const { return savedCaret_; }
     bool DegreeMode() const { return degreeMode_; }
 
-public slots:
-    void sbenterClick();
-
-    void sbcatalogClick();
-    void sbconfigClick();
-    void sbaboutClick();
-    void sbtextClick();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    using Handler = void (Tfrmnumora::*)();
-    static Handler HandlerFor(std::string_view name);
+    // The tables of the pad and the menus name the handlers.
+    friend std::span<const PadButton> PadButtons();
+    friend std::span<const Submenu> CommandMenuRows();
+    friend std::span<const MenuRow> HistoryMenuRows();
+
     static bool IsCarriageReturn(const QKeyEvent& key);
 
-    void FormCreate();
-    void FormDestroy();
+    // The controls, the pad and the menus.
+    void BuildHistoryList();
+    void BuildCommandLine();
+    void BuildPad();
+    void BuildPadSeparator();
+    void BuildStatusBar();
+    void BuildMenus(PopupMenus& menus);
+    // The rows as menu items that act on this window; the command line's state enables those
+    // that name one.
+    std::vector<PopupMenuItem> MenuItemsOf(std::span<const MenuRow> rows);
+    CommandMenuState CommandMenuStateNow() const;
 
-    // Files.
+    // Files: the settings, and the history loaded at the start and saved at the end.
+    void LoadAtStart();
+    void SaveAtEnd();
     void CreateMissingSettingsFile();
     void ReadSettingsFile(std::string_view angleDefault);
     QColor CommandLineColor(const std::string& colorText);
@@ -96,16 +90,14 @@ private:
     void KeepOriginalHistory();
     bool SaveHistory();
     bool SaveHistoryText();
+    void OpenHistoryText();
 
-    void BuildPad();
-    void BuildBevel();
-    void BuildCommandLine();
-    void BuildHistoryList();
-    void BuildStatusBar();
-    void BuildMenus();
-    QAction* AddMenuItem(QMenu& menu, const MenuItem& item);
-    void SetCommandMenuState(const CommandMenuState& state);
-    void SetHistoryMenuState(const HistoryMenuState& state);
+    // The windows it opens.
+    void OpenCatalog();
+    void OpenOptions();
+    void OpenAboutBox();
+
+    void Evaluate();
 
     // The chosen colour as it reads on the current palette.
     void ShowCommandLineColor();
@@ -114,59 +106,49 @@ private:
     void ScrollHistoryToEnd();
 
     // Command line editing.
-    void InsertTokenClick(std::string_view token);
+    void InsertTokenAtCaret(std::string_view token);
     // The catalog's Add: text in place of the selection or at the caret.
     void InsertCatalogText(const QString& text);
-    void sbdotClick();
-    void sbbackClick();
-    void sbleftClick();
-    void sbrightClick();
-    void sbclearClick();
-    void sbclearallClick();
-    void sbpasteClick();
-    void SpeedButton1Click();
-    void sbexitClick();
-    void Copy1Click();
-    void Cut1Click();
-    void Paste1Click();
-    void Selectall1Click();
-    void Delete1Click();
-    void edtcommandChange();
-    bool edtcommandKeyDown(const QKeyEvent& key);
-    bool edtcommandKeyPress(const QKeyEvent& key);
-    void edtcommandContextPopup();
+    void InsertDecimalSeparator();
+    void DeleteBackward();
+    void MoveCaretLeft();
+    void MoveCaretRight();
+    void ClearFromCaret();
+    void ClearAll();
+    void PasteTrimmed();
+    void CopyFromFocused();
+    void Exit();
+    void CopyCommandSelection();
+    void CutCommandSelection();
+    void PasteIntoCommandLine();
+    void SelectAllOfCommandLine();
+    void DeleteCommandSelection();
+    void CommandLineChanged();
+    bool CommandLineKey(const QKeyEvent& key);
 
     // History list.
     int SelectedLine() const;
     void SelectLine(int row);
     QString TrimmedSelectedText() const;
-    void sbupClick();
-    void sbdownClick();
-    void sbaddClick();
-    void lbdisplayDblClick();
-    bool lbdisplayKeyDown(const QKeyEvent& key);
-    bool lbdisplayKeyPress(const QKeyEvent& key);
-    void CopyClick();
-    void AddClick();
-    void pmdisplayPopup();
+    void SelectPreviousLine();
+    void SelectNextLine();
+    void AddSelectedLine();
+    bool HistoryKey(const QKeyEvent& key);
+    void CopySelectedLine();
+    void CopyAndAddSelectedLine();
 
-    // A key that is one of the menu's shortcuts: refresh the items' states by the menu's rule,
-    // run the item when it is enabled, and use the key up either way.
-    bool RunShortcut(const QKeyEvent& key, const QList<QAction*>& items,
-                     void (Tfrmnumora::*refresh)());
-
+    QLineEdit* commandLine_ = nullptr;
+    QListView* history_ = nullptr;
     DataFiles files_;
     long double answerValue_ = 0;
     int savedCaret_ = 0;
     CalculatorSettings settings_;
     bool degreeMode_ = false;
-    QPointer<Tfrmcatalog> lastCatalog_;
+    QPointer<CatalogWindow> lastCatalog_;
     QColor commandLineColor_;
-    HistoryModel* history_ = nullptr;
+    HistoryModel* historyModel_ = nullptr;
     HistoryDelegate* historyDelegate_ = nullptr;
     std::array<QLabel*, 3> panels_{};
-    QList<QAction*> commandShortcuts_;
-    QList<QAction*> historyShortcuts_;
 };
 
 }  // namespace numora

@@ -24,9 +24,9 @@ QPoint FrameCorner(const QWidget& window, const QMargins& margins) {
 
 // Each catalog window opens beside this one, a further one offset from the last, so that none
 // hides another or the calculator's buttons. The window manager frames it as this one.
-void Tfrmnumora::sbcatalogClick() {
-    auto* catalog = new Tfrmcatalog(this);
-    connect(catalog, &Tfrmcatalog::AddRequested, this, &Tfrmnumora::InsertCatalogText);
+void CalculatorWindow::OpenCatalog() {
+    auto* catalog = new CatalogWindow(this);
+    connect(catalog, &CatalogWindow::AddRequested, this, &CalculatorWindow::InsertCatalogText);
     const QMargins margins = windowHandle()->frameMargins();
     const QRect frame(FrameCorner(*this, margins), size().grownBy(margins));
     const std::optional<QPoint> last =
@@ -41,7 +41,7 @@ void Tfrmnumora::sbcatalogClick() {
 
 // The options reach the window through the file only, so it is read again however the dialog
 // closed: a file changed by hand meanwhile takes effect too.
-void Tfrmnumora::sbconfigClick() {
+void CalculatorWindow::OpenOptions() {
     {
         OptionsDialog dialog(files_.settings, this);
         dialog.exec();
@@ -49,7 +49,7 @@ void Tfrmnumora::sbconfigClick() {
     ReadSettingsFile(kAngleDefaultAfterOptions);
 }
 
-void Tfrmnumora::sbaboutClick() {
+void CalculatorWindow::OpenAboutBox() {
     AboutBox box(this);
     box.exec();
 }

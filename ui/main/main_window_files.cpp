@@ -25,7 +25,7 @@ QString ErrorText(const std::exception& error) {
 
 }  // namespace
 
-void Tfrmnumora::CreateMissingSettingsFile() {
+void CalculatorWindow::CreateMissingSettingsFile() {
     try {
         WriteDefaultSettingsIfMissing(files_.settings);
     } catch (const FileError& error) {
@@ -33,13 +33,13 @@ void Tfrmnumora::CreateMissingSettingsFile() {
     }
 }
 
-void Tfrmnumora::ReadSettingsFile(std::string_view angleDefault) {
+void CalculatorWindow::ReadSettingsFile(std::string_view angleDefault) {
     const CalculatorSettings settings = ReadCalculatorSettings(files_.settings, angleDefault);
     ApplySettings(settings, CommandLineColor(settings.expressionFontColor));
 }
 
 // A colour text that names no colour is reported, and the command line is written in black.
-QColor Tfrmnumora::CommandLineColor(const std::string& colorText) {
+QColor CalculatorWindow::CommandLineColor(const std::string& colorText) {
     try {
         const Rgb rgb = RgbOf(ColorValueOf(colorText));
         return QColor(rgb.red, rgb.green, rgb.blue);
@@ -49,9 +49,9 @@ QColor Tfrmnumora::CommandLineColor(const std::string& colorText) {
     }
 }
 
-void Tfrmnumora::LoadHistory() {
+void CalculatorWindow::LoadHistory() {
     HistoryReadResult read = LoadHistoryFile(files_.history);
-    history_->SetLines(std::move(read.lines));
+    historyModel_->SetLines(std::move(read.lines));
     if (!read.error.empty()) {
         KeepRefusedHistory(read.error);
     } else if (read.lostCharacters) {
@@ -60,7 +60,7 @@ void Tfrmnumora::LoadHistory() {
 }
 
 // A history file that could not be read is kept aside before a later save may overwrite it.
-void Tfrmnumora::KeepRefusedHistory(const std::string& readError) {
+void CalculatorWindow::KeepRefusedHistory(const std::string& readError) {
     QString message = FromCp1252(readError);
     try {
         const std::string kept = KeepRefusedHistoryFile(files_.history);
@@ -76,7 +76,7 @@ void Tfrmnumora::KeepRefusedHistory(const std::string& readError) {
 
 // Lines written by another program may hold characters that the list shows as "?"; the file as
 // it was is kept before the list's first save replaces it.
-void Tfrmnumora::KeepOriginalHistory() {
+void CalculatorWindow::KeepOriginalHistory() {
     QString message = QStringLiteral(
         "Some history lines hold characters that Numora cannot show; they are shown as \"?\".");
     try {
@@ -88,9 +88,10 @@ void Tfrmnumora::KeepOriginalHistory() {
     ShowMessage(this, MessageKind::Information, message);
 }
 
-bool Tfrmnumora::SaveHistory() {
+bool CalculatorWindow::SaveHistory() {
     try {
-        SaveHistoryFile(files_.history, history_->Lines(), ItemHeightFor(settings_.resultFontSize));
+        SaveHistoryFile(files_.history, historyModel_->Lines(),
+                        ItemHeightFor(settings_.resultFontSize));
         return true;
     } catch (const FileError& error) {
         ShowStandardError(this, ErrorText(error));
@@ -98,9 +99,9 @@ bool Tfrmnumora::SaveHistory() {
     }
 }
 
-bool Tfrmnumora::SaveHistoryText() {
+bool CalculatorWindow::SaveHistoryText() {
     try {
-        numora::SaveHistoryText(files_.historyText, history_->Lines());
+        numora::SaveHistoryText(files_.historyText, historyModel_->Lines());
         return true;
     } catch (const FileError& error) {
         ShowStandardError(this, ErrorText(error));
@@ -108,12 +109,12 @@ bool Tfrmnumora::SaveHistoryText() {
     }
 }
 
-void Tfrmnumora::FormDestroy() {
+void CalculatorWindow::SaveAtEnd() {
     if (SaveHistory())
         SaveHistoryText();
 }
 
-void Tfrmnumora::sbtextClick() {
+void CalculatorWindow::OpenHistoryText() {
     if (!SaveHistoryText())
         return;
     const QString path = QFileInfo(QString::fromStdString(files_.historyText)).absoluteFilePath();

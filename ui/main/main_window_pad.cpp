@@ -21,7 +21,7 @@ QFont ButtonFontFrom(const QFont& windowFont, const PadButton& row) {
     }
     font.setBold(row.font.bold);
     const QString caption = QString::fromUtf8(row.face).remove(QLatin1Char('&'));
-    if (QFontMetrics(font).horizontalAdvance(caption) > row.width - kCaptionMargin) {
+    if (QFontMetrics(font).horizontalAdvance(caption) > row.place.width - kCaptionMargin) {
         font.setStretch(QFont::SemiCondensed);
     }
     return font;
@@ -29,11 +29,11 @@ QFont ButtonFontFrom(const QFont& windowFont, const PadButton& row) {
 
 }  // namespace
 
-void Tfrmnumora::BuildPad() {
+void CalculatorWindow::BuildPad() {
     for (const PadButton& row : PadButtons()) {
         auto* button = new QToolButton(centralWidget());
         button->setObjectName(QString::fromUtf8(row.name));
-        button->setGeometry(row.left, row.top, row.width, kButtonHeight);
+        button->setGeometry(row.place.left, row.place.top, row.place.width, kButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFont(ButtonFontFrom(font(), row));
         if (*row.picture != '\0') {
@@ -46,18 +46,18 @@ void Tfrmnumora::BuildPad() {
         button->setAccessibleName(QString::fromUtf8(row.accessibleName));
         button->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
 
-        if (!row.token.empty()) {
-            connect(button, &QToolButton::clicked, this,
-                    [this, &row] { InsertTokenClick(row.token); });
+        if (row.handler != nullptr) {
+            connect(button, &QToolButton::clicked, this, row.handler);
         } else {
-            connect(button, &QToolButton::clicked, this, HandlerFor(row.name));
+            connect(button, &QToolButton::clicked, this,
+                    [this, &row] { InsertTokenAtCaret(row.token); });
         }
     }
 }
 
 // The engine reads numbers with the locale's decimal separator, so the pad writes them with it.
-void Tfrmnumora::sbdotClick() {
-    InsertToken(*edtcommand, QString(QLatin1Char(LocaleDecimalSeparator())), 1);
+void CalculatorWindow::InsertDecimalSeparator() {
+    InsertToken(*commandLine_, QString(QLatin1Char(LocaleDecimalSeparator())), 1);
 }
 
 }  // namespace numora

@@ -3,91 +3,113 @@
 #include <array>
 
 #include "engine/functions.h"
+#include "ui/common/menu_rules.h"
 #include "ui/main/main_window.h"
 
 namespace numora {
-namespace {
 
-constexpr std::array kEdit = {
-    MenuItem{"Copy1", "Copy", "Ctrl+C", "", "", &Tfrmnumora::Copy1},
-    MenuItem{"Cut1", "Cut", "Ctrl+X", "", "", &Tfrmnumora::Cut1},
-    MenuItem{"Paste1", "Paste", "Ctrl+V", "", "", &Tfrmnumora::Paste1},
-    MenuItem{"N1", "", "", "", ""},
-    MenuItem{"Selectall1", "Select all", "Ctrl+A", "", "", &Tfrmnumora::Selectall1},
-    MenuItem{"Delete1", "Delete", "Ctrl+Del", "", "", &Tfrmnumora::Delete1},
-};
+std::span<const Submenu> CommandMenuRows() {
+    static constexpr std::array kEdit = {
+        MenuRow{.name = "commandCopy",
+                .caption = "Copy",
+                .shortcut = "Ctrl+C",
+                .handler = &CalculatorWindow::CopyCommandSelection,
+                .state = &CommandMenuState::copy},
+        MenuRow{.name = "commandCut",
+                .caption = "Cut",
+                .shortcut = "Ctrl+X",
+                .handler = &CalculatorWindow::CutCommandSelection,
+                .state = &CommandMenuState::cut},
+        MenuRow{.name = "commandPaste",
+                .caption = "Paste",
+                .shortcut = "Ctrl+V",
+                .handler = &CalculatorWindow::PasteIntoCommandLine,
+                .state = &CommandMenuState::paste},
+        MenuRow{},  // separator
+        MenuRow{.name = "commandSelectAll",
+                .caption = "Select all",
+                .shortcut = "Ctrl+A",
+                .handler = &CalculatorWindow::SelectAllOfCommandLine,
+                .state = &CommandMenuState::selectAll},
+        MenuRow{.name = "commandDelete",
+                .caption = "Delete",
+                .shortcut = "Ctrl+Del",
+                .handler = &CalculatorWindow::DeleteCommandSelection,
+                .state = &CommandMenuState::del},
+    };
 
-constexpr std::array kNumber = {
-    MenuItem{"abs1", "abs()", "", FunctionCall("abs()"), ""},
-    MenuItem{"sqrt1", "sqrt()", "", "", "sbsqrt"},
-    MenuItem{"x2", "x\u00B2", "", "", "sbsqr"},
-};
+    static constexpr std::array kNumber = {
+        MenuRow{.name = "absItem", .caption = "abs()", .token = FunctionCall("abs()")},
+        MenuRow{.name = "sqrtItem", .caption = "sqrt()", .token = FunctionCall("sqrt()")},
+        MenuRow{.name = "squareItem", .caption = "x\u00B2", .token = "\u00B2"},
+    };
 
-constexpr std::array kTrigonometry = {
-    MenuItem{"sin1", "sin()", "", "", "sbsin"},
-    MenuItem{"cos1", "cos()", "", "", "sbcos"},
-    MenuItem{"tan1", "tan()", "", "", "sbtan"},
-    MenuItem{"csc1", "csc()", "", FunctionCall("csc()"), ""},
-    MenuItem{"sec1", "sec()", "", FunctionCall("sec()"), ""},
-    MenuItem{"cot1", "cot()", "", FunctionCall("cot()"), ""},
-    MenuItem{"asin1", "asin()", "", FunctionCall("asin()"), ""},
-    MenuItem{"acos1", "acos()", "", FunctionCall("acos()"), ""},
-    MenuItem{"atan1", "atan()", "", FunctionCall("atan()"), ""},
-    MenuItem{"acsc1", "acsc()", "", FunctionCall("acsc()"), ""},
-    MenuItem{"asec1", "asec()", "", FunctionCall("asec()"), ""},
-    MenuItem{"acot1", "acot()", "", FunctionCall("acot()"), ""},
-};
+    static constexpr std::array kTrigonometry = {
+        MenuRow{.name = "sinItem", .caption = "sin()", .token = FunctionCall("sin()")},
+        MenuRow{.name = "cosItem", .caption = "cos()", .token = FunctionCall("cos()")},
+        MenuRow{.name = "tanItem", .caption = "tan()", .token = FunctionCall("tan()")},
+        MenuRow{.name = "cscItem", .caption = "csc()", .token = FunctionCall("csc()")},
+        MenuRow{.name = "secItem", .caption = "sec()", .token = FunctionCall("sec()")},
+        MenuRow{.name = "cotItem", .caption = "cot()", .token = FunctionCall("cot()")},
+        MenuRow{.name = "asinItem", .caption = "asin()", .token = FunctionCall("asin()")},
+        MenuRow{.name = "acosItem", .caption = "acos()", .token = FunctionCall("acos()")},
+        MenuRow{.name = "atanItem", .caption = "atan()", .token = FunctionCall("atan()")},
+        MenuRow{.name = "acscItem", .caption = "acsc()", .token = FunctionCall("acsc()")},
+        MenuRow{.name = "asecItem", .caption = "asec()", .token = FunctionCall("asec()")},
+        MenuRow{.name = "acotItem", .caption = "acot()", .token = FunctionCall("acot()")},
+    };
 
-constexpr std::array kBase = {
-    MenuItem{"ln1", "ln()", "", "", "sbln"},
-    MenuItem{"log1", "log()", "", "", "sblog"},
-    MenuItem{"exp1", "exp()", "", FunctionCall("exp()"), ""},
-};
+    static constexpr std::array kBase = {
+        MenuRow{.name = "lnItem", .caption = "ln()", .token = FunctionCall("ln()")},
+        MenuRow{.name = "logItem", .caption = "log()", .token = FunctionCall("log()")},
+        MenuRow{.name = "expItem", .caption = "exp()", .token = FunctionCall("exp()")},
+    };
 
-constexpr std::array kHyperbolic = {
-    MenuItem{"sinh1", "sinh()", "", FunctionCall("sinh()"), ""},
-    MenuItem{"cosh1", "cosh()", "", FunctionCall("cosh()"), ""},
-    MenuItem{"tanh1", "tanh()", "", FunctionCall("tanh()"), ""},
-    MenuItem{"csch1", "csch()", "", FunctionCall("csch()"), ""},
-    MenuItem{"sech1", "sech()", "", FunctionCall("sech()"), ""},
-    MenuItem{"coth1", "coth()", "", FunctionCall("coth()"), ""},
-    MenuItem{"asinh1", "asinh()", "", FunctionCall("asinh()"), ""},
-    MenuItem{"acosh1", "acosh()", "", FunctionCall("acosh()"), ""},
-    MenuItem{"atanh1", "atanh()", "", FunctionCall("atanh()"), ""},
-    MenuItem{"acsch1", "acsch()", "", FunctionCall("acsch()"), ""},
-    MenuItem{"asech1", "asech()", "", FunctionCall("asech()"), ""},
-    MenuItem{"acoth1", "acoth()", "", FunctionCall("acoth()"), ""},
-};
+    static constexpr std::array kHyperbolic = {
+        MenuRow{.name = "sinhItem", .caption = "sinh()", .token = FunctionCall("sinh()")},
+        MenuRow{.name = "coshItem", .caption = "cosh()", .token = FunctionCall("cosh()")},
+        MenuRow{.name = "tanhItem", .caption = "tanh()", .token = FunctionCall("tanh()")},
+        MenuRow{.name = "cschItem", .caption = "csch()", .token = FunctionCall("csch()")},
+        MenuRow{.name = "sechItem", .caption = "sech()", .token = FunctionCall("sech()")},
+        MenuRow{.name = "cothItem", .caption = "coth()", .token = FunctionCall("coth()")},
+        MenuRow{.name = "asinhItem", .caption = "asinh()", .token = FunctionCall("asinh()")},
+        MenuRow{.name = "acoshItem", .caption = "acosh()", .token = FunctionCall("acosh()")},
+        MenuRow{.name = "atanhItem", .caption = "atanh()", .token = FunctionCall("atanh()")},
+        MenuRow{.name = "acschItem", .caption = "acsch()", .token = FunctionCall("acsch()")},
+        MenuRow{.name = "asechItem", .caption = "asech()", .token = FunctionCall("asech()")},
+        MenuRow{.name = "acothItem", .caption = "acoth()", .token = FunctionCall("acoth()")},
+    };
 
-constexpr std::array kProbability = {
-    MenuItem{"nfact", "n!", "", "", "sbfactorial"},
-    MenuItem{"nPr1", "nPr", "", "p", ""},
-    MenuItem{"nCr1", "nCr", "", "c", ""},
-    MenuItem{"randn1", "rand(n)", "", FunctionCall("rand()"), ""},
-};
+    static constexpr std::array kProbability = {
+        MenuRow{.name = "factorialItem", .caption = "n!", .token = "!"},
+        MenuRow{.name = "permutationsItem", .caption = "nPr", .token = "p"},
+        MenuRow{.name = "combinationsItem", .caption = "nCr", .token = "c"},
+        MenuRow{.name = "randomItem", .caption = "rand(n)", .token = FunctionCall("rand()")},
+    };
 
-constexpr std::array kCommandMenu = {
-    Submenu{"Edit1", "Edit", kEdit},
-    Submenu{"N5", "", {}},
-    Submenu{"Number1", "Number", kNumber},
-    Submenu{"rig1", "Trigonometry", kTrigonometry},
-    Submenu{"Base1", "Base", kBase},
-    Submenu{"Hyperbolic1", "Hyperbolic", kHyperbolic},
-    Submenu{"Probability1", "Probability", kProbability},
-};
-
-constexpr std::array kHistoryMenu = {
-    MenuItem{"Copy", "Copy", "Ctrl+C", "", "", &Tfrmnumora::Copy},
-    MenuItem{"Add", "Add", "Ctrl+A", "", "", &Tfrmnumora::Add},
-};
-
-}  // namespace
-
-std::span<const Submenu> CommandMenu() {
+    static constexpr std::array kCommandMenu = {
+        Submenu{.name = "editMenu", .caption = "Edit", .rows = kEdit},
+        Submenu{},  // separator
+        Submenu{.name = "numberMenu", .caption = "Number", .rows = kNumber},
+        Submenu{.name = "trigonometryMenu", .caption = "Trigonometry", .rows = kTrigonometry},
+        Submenu{.name = "baseMenu", .caption = "Base", .rows = kBase},
+        Submenu{.name = "hyperbolicMenu", .caption = "Hyperbolic", .rows = kHyperbolic},
+        Submenu{.name = "probabilityMenu", .caption = "Probability", .rows = kProbability},
+    };
     return kCommandMenu;
 }
 
-std::span<const MenuItem> HistoryMenu() {
+std::span<const MenuRow> HistoryMenuRows() {
+    static constexpr std::array kHistoryMenu = {
+        MenuRow{.name = "historyCopy",
+                .caption = "Copy",
+                .shortcut = "Ctrl+C",
+                .handler = &CalculatorWindow::CopySelectedLine},
+        MenuRow{.name = "historyAdd",
+                .caption = "Add",
+                .shortcut = "Ctrl+A",
+                .handler = &CalculatorWindow::CopyAndAddSelectedLine},
+    };
     return kHistoryMenu;
 }
 

@@ -1,35 +1,37 @@
-// The items of the command line's popup menu and of the history list's popup menu.
+// The rows of the command line's popup menu and of the history list's popup menu.
 #pragma once
 
 #include <span>
 #include <string_view>
 
-class QAction;
-
 namespace numora {
 
-class Tfrmnumora;
+class CalculatorWindow;
+struct CommandMenuState;
 
-struct MenuItem {
-    const char* name;
-    const char* caption;     // UTF-8; empty for a separator
-    const char* shortcut;    // as QKeySequence reads it ("Ctrl+C"), or empty
-    std::string_view token;  // UTF-8 text the item inserts at the caret, or empty
-    const char* button;      // the pad button whose press the item stands for, or empty
-    QAction* Tfrmnumora::*member = nullptr;  // the window's member that keeps the item, if any
+// An item of a menu; a row without a caption is a separator.
+struct MenuRow {
+    const char* name = "";      // the object name
+    const char* caption = "";   // UTF-8
+    const char* shortcut = "";  // as QKeySequence reads it ("Ctrl+C"), or empty
+    // The item runs the handler or, without one, inserts the token (UTF-8) at the caret.
+    void (CalculatorWindow::*handler)() = nullptr;
+    std::string_view token = {};
+    // The command line's state that enables the item; none: always enabled.
+    bool CommandMenuState::*state = nullptr;
 };
 
 // A submenu of the command line's menu; one without a caption is a separator between them.
 struct Submenu {
-    const char* name;
-    const char* caption;
-    std::span<const MenuItem> items;
+    const char* name = "";
+    const char* caption = "";
+    std::span<const MenuRow> rows = {};
 };
 
-// pmcommand, from top to bottom.
-std::span<const Submenu> CommandMenu();
+// The command line's menu, from top to bottom.
+std::span<const Submenu> CommandMenuRows();
 
-// pmdisplay, from top to bottom.
-std::span<const MenuItem> HistoryMenu();
+// The history list's menu, from top to bottom.
+std::span<const MenuRow> HistoryMenuRows();
 
 }  // namespace numora

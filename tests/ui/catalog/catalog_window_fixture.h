@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "tests/support/named_child.h"
 #include "ui/catalog/catalog_window.h"
 #include "ui/common/message_box.h"
 #include "ui/common/token_insertion.h"
@@ -39,10 +40,10 @@ protected:
         delete window;
     }
 
-    Tfrmcatalog& Open(char separator = '.') {
-        window = new Tfrmcatalog(&commandLine, separator);
+    CatalogWindow& Open(char separator = '.') {
+        window = new CatalogWindow(&commandLine, separator);
         // As the calculator takes the catalog's Add.
-        QObject::connect(window, &Tfrmcatalog::AddRequested, &commandLine,
+        QObject::connect(window, &CatalogWindow::AddRequested, &commandLine,
                          [this](const QString& text) {
                              InsertToken(commandLine, text, static_cast<int>(text.size()));
                          });
@@ -54,16 +55,13 @@ protected:
 
     template <typename Widget>
     Widget& Control(const char* name) {
-        auto* found = window->findChild<Widget*>(name);
-        if (found == nullptr)
-            throw std::runtime_error(std::string("no control ") + name);
-        return *found;
+        return NamedChild<Widget>(*window, name);
     }
 
-    QString Status() { return Control<QLabel>("sbcinfo").text(); }
+    QString Status() { return Control<QLabel>("status").text(); }
 
     void ShowPage(int index) {
-        QTabBar* tabs = Control<QTabWidget>("pcfunctions").tabBar();
+        QTabBar* tabs = Control<QTabWidget>("pages").tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     }
 
@@ -96,7 +94,7 @@ protected:
     }
 
     QLineEdit commandLine;
-    QPointer<Tfrmcatalog> window;
+    QPointer<CatalogWindow> window;
     QStringList messages;
 
 private:

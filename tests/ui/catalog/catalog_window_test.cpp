@@ -12,18 +12,18 @@ TEST_F(CatalogWindowTest, OpensOnTheConversionPageAndCountsThePageShown) {
     EXPECT_EQ(window->windowTitle(), "Catalog");
     EXPECT_EQ(window->size(), QSize(303, 452));
     EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
-    auto& pages = Control<QTabWidget>("pcfunctions");
+    auto& pages = Control<QTabWidget>("pages");
     ASSERT_EQ(pages.count(), 3);
     EXPECT_EQ(pages.tabText(0), "Functions");
     EXPECT_EQ(pages.tabText(1), "Conversion factors");
     EXPECT_EQ(pages.tabText(2), "Constant");
     EXPECT_EQ(pages.currentIndex(), 1);
     EXPECT_EQ(Status(), "318 conversion factors.");
-    EXPECT_TRUE(Control<QListWidget>("lbcfactors").hasFocus());
+    EXPECT_TRUE(Control<QListWidget>("factors").hasFocus());
 
     ShowPage(0);
     EXPECT_EQ(Status(), "35 functions.");
-    const auto& functions = Control<QListWidget>("lbfunctions");
+    const auto& functions = Control<QListWidget>("functions");
     EXPECT_TRUE(functions.hasFocus());
     EXPECT_EQ(SelectedRow(functions), 0);
     const QStringList all = Rows(functions);
@@ -33,28 +33,28 @@ TEST_F(CatalogWindowTest, OpensOnTheConversionPageAndCountsThePageShown) {
 
     ShowPage(2);
     EXPECT_EQ(Status(), "28 constant.");
-    EXPECT_EQ(Control<QLabel>("lblcn").text(), "Archimedes' Constant.");
-    EXPECT_EQ(Rows(Control<QListWidget>("lbconst")).value(5), "G = 6.674E-11 [N*m²/kg²]");
+    EXPECT_EQ(Control<QLabel>("description").text(), "Archimedes' Constant.");
+    EXPECT_EQ(Rows(Control<QListWidget>("constants")).value(5), "G = 6.674E-11 [N*m²/kg²]");
 }
 
 TEST_F(CatalogWindowTest, ACategoryRefillsTheFunctionList) {
     Open();
     ShowPage(0);
-    const auto& functions = Control<QListWidget>("lbfunctions");
-    Choose("cbcategory", 3);
+    const auto& functions = Control<QListWidget>("functions");
+    Choose("functionCategory", 3);
     EXPECT_EQ(Rows(functions), QStringList({"²", "abs()", "ans()", "sqrt()"}));
     EXPECT_EQ(Status(), "4 functions.");
     EXPECT_EQ(SelectedRow(functions), 0);
     EXPECT_TRUE(functions.hasFocus());
-    Choose("cbcategory", 4);
+    Choose("functionCategory", 4);
     EXPECT_EQ(Rows(functions), QStringList({"!", "C", "P", "rand()"}));
 }
 
 TEST_F(CatalogWindowTest, SearchFiltersByCaseSensitivePrefixAndAnEmptySearchKeepsTheList) {
     Open();
     ShowPage(0);
-    auto& search = Control<QLineEdit>("edtsf");
-    const auto& functions = Control<QListWidget>("lbfunctions");
+    auto& search = Control<QLineEdit>("search");
+    const auto& functions = Control<QListWidget>("functions");
     search.setFocus();
     QTest::keyClick(&search, Qt::Key_A);
     EXPECT_EQ(functions.count(), 14);
@@ -68,48 +68,48 @@ TEST_F(CatalogWindowTest, SearchFiltersByCaseSensitivePrefixAndAnEmptySearchKeep
     QTest::keyClicks(&search, "c");
     EXPECT_EQ(Rows(functions),
               QStringList({"cos()", "cosh()", "cot()", "coth()", "csc()", "csch()"}));
-    EXPECT_EQ(Control<QComboBox>("cbcategory").currentText(), "All");
+    EXPECT_EQ(Control<QComboBox>("functionCategory").currentText(), "All");
 
-    Choose("cbcategory", 1);
-    Choose("cbcategory", 0);
+    Choose("functionCategory", 1);
+    Choose("functionCategory", 0);
     EXPECT_EQ(functions.count(), 35);
 }
 
 TEST_F(CatalogWindowTest, PhysicalConstantsShowTheDescriptionOfTheirRow) {
     Open();
     ShowPage(2);
-    Choose("cbconst", 2);
-    auto& constants = Control<QListWidget>("lbconst");
+    Choose("constantCategory", 2);
+    auto& constants = Control<QListWidget>("constants");
     EXPECT_EQ(constants.count(), 24);
     EXPECT_EQ(Status(), "24 constant.");
-    EXPECT_EQ(Control<QLabel>("lblcn").text(), "Speed of light in vacuum.");
+    EXPECT_EQ(Control<QLabel>("description").text(), "Speed of light in vacuum.");
     QTest::keyClick(&constants, Qt::Key_Down);
     QTest::keyClick(&constants, Qt::Key_Down);
     EXPECT_EQ(constants.currentItem()->text(), "g = 9.80665 [m/s²]");
-    EXPECT_EQ(Control<QLabel>("lblcn").text(), "Acceleration of gravity.");
+    EXPECT_EQ(Control<QLabel>("description").text(), "Acceleration of gravity.");
 }
 
 TEST_F(CatalogWindowTest, AddInsertsAtTheCaretAndCopyFillsTheClipboard) {
     Open();
     ShowPage(0);
-    auto& functions = Control<QListWidget>("lbfunctions");
+    auto& functions = Control<QListWidget>("functions");
     functions.setCurrentRow(static_cast<int>(Rows(functions).indexOf("sin()")));
     commandLine.setText("2+");
-    QTest::mouseClick(&Control<QPushButton>("bbadd"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("functionAddButton"), Qt::LeftButton);
     EXPECT_EQ(commandLine.text(), "2+sin()");
     EXPECT_EQ(commandLine.cursorPosition(), 7);
-    QTest::mouseClick(&Control<QPushButton>("bbcopy"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("functionCopyButton"), Qt::LeftButton);
     EXPECT_EQ(Clipboard(), "sin()");
 
     ShowPage(2);
-    Control<QListWidget>("lbconst").setCurrentRow(4);
+    Control<QListWidget>("constants").setCurrentRow(4);
     commandLine.setText("2*x");
     commandLine.setSelection(2, 1);
-    QTest::mouseClick(&Control<QPushButton>("bbaddc"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("constantAddButton"), Qt::LeftButton);
     EXPECT_EQ(commandLine.text(), "2*2.99792458E8");
     EXPECT_EQ(commandLine.cursorPosition(), 14);
     EXPECT_FALSE(commandLine.hasSelectedText());
-    QTest::mouseClick(&Control<QPushButton>("bbcopyc"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("constantCopyButton"), Qt::LeftButton);
     EXPECT_EQ(Clipboard(), "2.99792458E8");
 }
 
@@ -117,42 +117,42 @@ TEST_F(CatalogWindowTest, ConstantsAreHandedOutWithTheLocalesSeparator) {
     Open(',');
     ShowPage(2);
     commandLine.clear();
-    QTest::mouseClick(&Control<QPushButton>("bbaddc"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("constantAddButton"), Qt::LeftButton);
     EXPECT_EQ(commandLine.text(), "3,1415926535898");
-    Control<QListWidget>("lbconst").setCurrentRow(17);
-    QTest::mouseClick(&Control<QPushButton>("bbcopyc"), Qt::LeftButton);
+    Control<QListWidget>("constants").setCurrentRow(17);
+    QTest::mouseClick(&Control<QPushButton>("constantCopyButton"), Qt::LeftButton);
     EXPECT_EQ(Clipboard(), "9,274E-24");
 }
 
 TEST_F(CatalogWindowTest, WithoutARowAddRemovesTheSelectionAndCopyKeepsTheClipboard) {
     Open();
     ShowPage(0);
-    auto& search = Control<QLineEdit>("edtsf");
+    auto& search = Control<QLineEdit>("search");
     search.setFocus();
     QTest::keyClicks(&search, "x");
-    ASSERT_EQ(Control<QListWidget>("lbfunctions").count(), 0);
-    QTest::mouseClick(&Control<QPushButton>("bbcopy"), Qt::LeftButton);
+    ASSERT_EQ(Control<QListWidget>("functions").count(), 0);
+    QTest::mouseClick(&Control<QPushButton>("functionCopyButton"), Qt::LeftButton);
     EXPECT_EQ(Clipboard(), "before");
     commandLine.setText("1+2");
     commandLine.setSelection(1, 1);
-    QTest::mouseClick(&Control<QPushButton>("bbadd"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("functionAddButton"), Qt::LeftButton);
     EXPECT_EQ(commandLine.text(), "12");
     EXPECT_EQ(commandLine.cursorPosition(), 1);
 }
 
 TEST_F(CatalogWindowTest, WindowsAreIndependentAndFreedWhenTheyClose) {
     Open();
-    QPointer<Tfrmcatalog> first = window;
+    QPointer<CatalogWindow> first = window;
     Open();
-    QPointer<Tfrmcatalog> second = window;
-    second->findChild<QListWidget*>("lbcfactors")->setCurrentRow(5);
+    QPointer<CatalogWindow> second = window;
+    second->findChild<QListWidget*>("factors")->setCurrentRow(5);
 
-    QTest::mouseClick(first->findChild<QPushButton*>("bbclosef"), Qt::LeftButton);
+    QTest::mouseClick(first->findChild<QPushButton*>("conversionCloseButton"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     ASSERT_FALSE(second.isNull());
     EXPECT_TRUE(second->isVisible());
-    EXPECT_EQ(SelectedRow(*second->findChild<QListWidget*>("lbcfactors")), 5);
+    EXPECT_EQ(SelectedRow(*second->findChild<QListWidget*>("factors")), 5);
 
     second->close();  // the title bar's close button
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -161,10 +161,10 @@ TEST_F(CatalogWindowTest, WindowsAreIndependentAndFreedWhenTheyClose) {
 
 TEST_F(CatalogWindowTest, EscClosesTheWindowThatHasTheFocus) {
     Open();
-    QPointer<Tfrmcatalog> first = window;
+    QPointer<CatalogWindow> first = window;
     Open();
-    QPointer<Tfrmcatalog> second = window;
-    for (const char* focused : {"lbcfactors", "edtce", "cbcategorycf"}) {
+    QPointer<CatalogWindow> second = window;
+    for (const char* focused : {"factors", "upperField", "conversionCategory"}) {
         SCOPED_TRACE(focused);
         ASSERT_FALSE(second.isNull());
         QWidget& control = *second->findChild<QWidget*>(focused);
@@ -181,7 +181,7 @@ TEST_F(CatalogWindowTest, EscClosesTheWindowThatHasTheFocus) {
 TEST_F(CatalogWindowTest, ShortcutsActOnlyWhileTheirItemWouldBeEnabled) {
     Open();
     ShowPage(0);
-    auto& search = Control<QLineEdit>("edtsf");
+    auto& search = Control<QLineEdit>("search");
     search.setFocus();
     QTest::keyClicks(&search, "si");
     Press(search, Qt::CTRL | Qt::Key_Insert);  // Delete, with nothing selected
@@ -191,7 +191,7 @@ TEST_F(CatalogWindowTest, ShortcutsActOnlyWhileTheirItemWouldBeEnabled) {
     EXPECT_EQ(search.text(), "");
     EXPECT_EQ(Clipboard(), "before");
 
-    auto& functions = Control<QListWidget>("lbfunctions");
+    auto& functions = Control<QListWidget>("functions");
     functions.setFocus();
     ASSERT_EQ(SelectedRow(functions), -1);
     Press(functions, Qt::CTRL | Qt::Key_C);
@@ -201,11 +201,11 @@ TEST_F(CatalogWindowTest, ShortcutsActOnlyWhileTheirItemWouldBeEnabled) {
     EXPECT_EQ(Clipboard(), functions.currentItem()->text());
 
     ShowPage(2);
-    auto& category = Control<QComboBox>("cbconst");
+    auto& category = Control<QComboBox>("constantCategory");
     category.setFocus();
     Press(category, Qt::CTRL | Qt::Key_C);  // the page control's menu, without the list's focus
     EXPECT_EQ(Clipboard(), functions.currentItem()->text());
-    auto& constants = Control<QListWidget>("lbconst");
+    auto& constants = Control<QListWidget>("constants");
     constants.setFocus();
     commandLine.clear();
     Press(constants, Qt::CTRL | Qt::Key_A);
@@ -215,13 +215,13 @@ TEST_F(CatalogWindowTest, ShortcutsActOnlyWhileTheirItemWouldBeEnabled) {
 TEST_F(CatalogWindowTest, ARightClickOpensTheNearestMenuWithItsItemsSet) {
     Open();
     ShowPage(2);
-    auto& constants = Control<QListWidget>("lbconst");
+    auto& constants = Control<QListWidget>("constants");
     constants.setFocus();
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
     QApplication::sendEvent(constants.viewport(), &click);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->parentWidget(), &Control<QTabWidget>("pcfunctions"));
+    EXPECT_EQ(menu->parentWidget(), &Control<QTabWidget>("pages"));
     ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions()[0]->text(), "Add");
     EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -229,7 +229,7 @@ TEST_F(CatalogWindowTest, ARightClickOpensTheNearestMenuWithItsItemsSet) {
     menu->close();
 
     ShowPage(0);
-    auto& search = Control<QLineEdit>("edtsf");
+    auto& search = Control<QLineEdit>("search");
     search.setFocus();
     QTest::keyClicks(&search, "s");
     QApplication::sendEvent(&search, &click);
@@ -253,9 +253,9 @@ TEST_F(CatalogWindowTest, ShiftF10AndTheMenuKeyOpenTheFocusedListsMenu) {
         QKeyCombination key;
         const char* menuParent;
     };
-    for (const Case& test : {Case{0, "lbfunctions", Qt::SHIFT | Qt::Key_F10, "lbfunctions"},
-                             Case{1, "lbcfactors", QKeyCombination(Qt::Key_Menu), "lbcfactors"},
-                             Case{2, "lbconst", Qt::SHIFT | Qt::Key_F10, "pcfunctions"}}) {
+    for (const Case& test : {Case{0, "functions", Qt::SHIFT | Qt::Key_F10, "functions"},
+                             Case{1, "factors", QKeyCombination(Qt::Key_Menu), "factors"},
+                             Case{2, "constants", Qt::SHIFT | Qt::Key_F10, "pages"}}) {
         SCOPED_TRACE(test.list);
         ShowPage(test.page);
         auto& list = Control<QListWidget>(test.list);

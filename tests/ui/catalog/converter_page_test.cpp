@@ -10,13 +10,13 @@ class ConverterPageTest : public CatalogWindowTest {
 protected:
     void OpenOnRow(int row, char separator = '.') {
         Open(separator);
-        Control<QListWidget>("lbcfactors").setCurrentRow(row);
+        Control<QListWidget>("factors").setCurrentRow(row);
     }
 
-    QLineEdit& Upper() { return Control<QLineEdit>("edtce"); }
-    QLineEdit& Lower() { return Control<QLineEdit>("edtcs"); }
+    QLineEdit& Upper() { return Control<QLineEdit>("upperField"); }
+    QLineEdit& Lower() { return Control<QLineEdit>("lowerField"); }
     QString Units() {
-        return Control<QLabel>("lblue").text() + " " + Control<QLabel>("lblus").text();
+        return Control<QLabel>("upperUnit").text() + " " + Control<QLabel>("lowerUnit").text();
     }
 
     void Type(QLineEdit& field, const QString& text) {
@@ -69,7 +69,7 @@ TEST_F(ConverterPageTest, EnterOrConvertShowsWhyTheNumberCannotBeConverted) {
     Type(Upper(), "-");
     QTest::keyClick(&Upper(), Qt::Key_Return);
     EXPECT_EQ(messages, QStringList({"'-' is not a valid floating point value."}));
-    QTest::mouseClick(&Control<QPushButton>("sbconvert"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("convertButton"), Qt::LeftButton);
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(Lower().text(), "");
     Type(Upper(), "5");
@@ -95,7 +95,7 @@ TEST_F(ConverterPageTest, EnterInTheLowerFieldConvertsBackAndKeepsTheTypedTextSe
     EXPECT_EQ(Lower().selectedText(), "5.08");
     EXPECT_EQ(Units(), "[in] [cm]");
 
-    Control<QListWidget>("lbcfactors").setCurrentRow(kFootToInch);
+    Control<QListWidget>("factors").setCurrentRow(kFootToInch);
     Lower().setText(" 24 ");
     Lower().setFocus();
     QTest::keyClick(&Lower(), Qt::Key_Enter);
@@ -120,14 +120,14 @@ TEST_F(ConverterPageTest, ConvertWithTheFocusInAnEmptyLowerFieldConvertsForward)
     Type(Upper(), "3");
     Lower().clear();
     Lower().setFocus();
-    QTest::mouseClick(&Control<QPushButton>("sbconvert"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("convertButton"), Qt::LeftButton);
     EXPECT_TRUE(Lower().hasFocus());
     EXPECT_EQ(Lower().text(), "300");
 }
 
 TEST_F(ConverterPageTest, UpAndDownStepThroughTheListAndConvert) {
     Open();
-    auto& list = Control<QListWidget>("lbcfactors");
+    auto& list = Control<QListWidget>("factors");
     Type(Upper(), "2");
     QTest::keyClick(&Upper(), Qt::Key_Down);
     EXPECT_EQ(SelectedRow(list), 1);
@@ -144,7 +144,7 @@ TEST_F(ConverterPageTest, UpAndDownStepThroughTheListAndConvert) {
     QTest::keyClick(&Lower(), Qt::Key_Up);
     EXPECT_EQ(SelectedRow(list), 0);
 
-    Choose("cbcategorycf", 12);  // Time
+    Choose("conversionCategory", 12);  // Time
     Upper().clear();
     Type(Upper(), "1");
     for (int step = 0; step < 12; ++step)
@@ -155,7 +155,7 @@ TEST_F(ConverterPageTest, UpAndDownStepThroughTheListAndConvert) {
 
 TEST_F(ConverterPageTest, ARowChosenInTheListShowsItsUnitsAndConvertsTheUpperValue) {
     Open();
-    auto& list = Control<QListWidget>("lbcfactors");
+    auto& list = Control<QListWidget>("factors");
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(Units(), "[m] [in]");
@@ -172,8 +172,8 @@ TEST_F(ConverterPageTest, ARowChosenInTheListShowsItsUnitsAndConvertsTheUpperVal
 TEST_F(ConverterPageTest, ACategoryRefillsTheListAndLeavesTheFields) {
     Open();
     Type(Upper(), "2");
-    Choose("cbcategorycf", 12);
-    auto& list = Control<QListWidget>("lbcfactors");
+    Choose("conversionCategory", 12);
+    auto& list = Control<QListWidget>("factors");
     EXPECT_EQ(list.count(), 10);
     EXPECT_EQ(SelectedRow(list), 0);
     EXPECT_EQ(list.item(0)->text(), "1 [min] = 60 [s]");
@@ -188,13 +188,13 @@ TEST_F(ConverterPageTest, AddAndCopyHandOutTheRowsFactor) {
     OpenOnRow(kYardToFoot);
     Type(Upper(), "2");
     commandLine.setText("1+");
-    QTest::mouseClick(&Control<QPushButton>("bbaddf"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("conversionAddButton"), Qt::LeftButton);
     EXPECT_EQ(commandLine.text(), "1+3");
     EXPECT_EQ(commandLine.cursorPosition(), 3);
 
-    auto& list = Control<QListWidget>("lbcfactors");
+    auto& list = Control<QListWidget>("factors");
     list.setCurrentRow(kInchToCentimetre);
-    QTest::mouseClick(&Control<QPushButton>("bbcopyf"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("conversionCopyButton"), Qt::LeftButton);
     EXPECT_EQ(Clipboard(), "2.54");
     list.setFocus();
     commandLine.clear();
@@ -207,7 +207,7 @@ TEST_F(ConverterPageTest, ACommaLocaleConvertsRowsWithDecimalFactors) {
     Type(Upper(), "2,5");
     EXPECT_EQ(Lower().text(), "6,35");
     EXPECT_TRUE(messages.isEmpty());
-    QTest::mouseClick(&Control<QPushButton>("bbcopyf"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>("conversionCopyButton"), Qt::LeftButton);
     EXPECT_EQ(Clipboard(), "2,54");
     Type(Lower(), "0");
     QTest::keyClick(&Lower(), Qt::Key_Return);

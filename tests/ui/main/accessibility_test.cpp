@@ -40,8 +40,9 @@ TEST_F(AccessibilityTest, EveryButtonHasItsOwnNameAndADescription) {
 
 TEST_F(AccessibilityTest, PictureButtonsSayWhatTheyDo) {
     const std::pair<const char*, const char*> pictures[] = {
-        {"sbback", "Back"},        {"sbleft", "Left"},      {"sbright", "Right"},
-        {"sbup", "Previous line"}, {"sbdown", "Next line"},
+        {"backButton", "Back"},          {"leftButton", "Left"},
+        {"rightButton", "Right"},        {"previousLineButton", "Previous line"},
+        {"nextLineButton", "Next line"},
     };
     for (const auto& [button, name] : pictures) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&Button(button));

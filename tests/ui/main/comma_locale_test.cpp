@@ -11,20 +11,21 @@ TEST_F(CommaLocaleTest, ThePadsDecimalPointWritesTheLocalesSeparator) {
     const ScopedLocale german("de_DE.UTF-8");
     ASSERT_TRUE(german.active()) << "de_DE.UTF-8 could not be made with localedef";
 
-    for (const char* button : {"sbtwo", "sbdot", "sbfive", "sbsum", "sbone"})
+    for (const char* button :
+         {"twoButton", "decimalPointButton", "fiveButton", "plusButton", "oneButton"})
         Press(button);
     EXPECT_EQ(Line().text(), "2,5+1");
-    Press("sbenter");
+    Press("enterButton");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(window->HistoryLines(), QStringList({"2,5+1", "   3,5"}));
 
-    EXPECT_EQ(Button("sbdot").text(), ".");
-    EXPECT_EQ(Button("sbdot").accessibleName(), "Decimal point");
+    EXPECT_EQ(Button("decimalPointButton").text(), ".");
+    EXPECT_EQ(Button("decimalPointButton").accessibleName(), "Decimal point");
 }
 
 TEST_F(CommaLocaleTest, UnderThePointLocaleTheDecimalPointIsAPointAtTheCaret) {
     SetLine("15", 1);
-    Press("sbdot");
+    Press("decimalPointButton");
     EXPECT_EQ(Line().text(), "1.5");
     EXPECT_EQ(Line().cursorPosition(), 2);
 }

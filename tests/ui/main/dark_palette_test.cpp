@@ -43,8 +43,8 @@ TEST_F(DarkPaletteTest, BlackStandsForTheTextColourOfDarkPalettesOnlyAndOtherCol
     window->ApplySettings(settings, QColor(Qt::black));
     EXPECT_EQ(LineTextColor(), QColor(Qt::white));
 
-    Tfrmcatalog catalog(window.get());
-    auto& result = *catalog.findChild<QLineEdit*>("edtcs");
+    CatalogWindow catalog(window.get());
+    auto& result = *catalog.findChild<QLineEdit*>("lowerField");
     QApplication::setPalette(Light());
     QCoreApplication::processEvents();  // the windows take the new palette from posted events
     EXPECT_EQ(LineTextColor(), QColor(Qt::black));

@@ -118,7 +118,7 @@ TEST_F(ReadOnlyInstallTest, TheOptionsAndHistoryBesideTheExecutableAreRead) {
         qunsetenv("XDG_CONFIG_HOME");
     }
     EXPECT_TRUE(QString::fromStdString(files.settings).startsWith(config.path()));
-    window = std::make_unique<Tfrmnumora>(files);
+    window = std::make_unique<CalculatorWindow>(files);
     EXPECT_EQ(window->PanelText(0), "Angle: Radian");
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 12");
     EXPECT_EQ(window->HistoryLines(), QStringList({"1+1", "   2"}));

@@ -1,11 +1,10 @@
-// The command line's edit operations and the menus' enabled rules, without a window.
+// The command line's edit operations, without a window.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 
 #include "ui/common/token_insertion.h"
 #include "ui/main/line_editing.h"
-#include "ui/main/menu_rules.h"
 
 namespace numora {
 namespace {
@@ -80,34 +79,6 @@ TEST(CaretMoves, GoToTheSelectionsEdgeOrOneStepWithinTheText) {
     EXPECT_EQ(CaretRight(5, 3, 0), 4);
     EXPECT_EQ(CaretRight(5, 5, 0), 5);
     EXPECT_EQ(CaretRight(5, 1, 3), 4);
-}
-
-TEST(TrimControls, DropsBlanksAndControlCharactersAtBothEnds) {
-    EXPECT_EQ(TrimControls("  7 "), "7");
-    EXPECT_EQ(TrimControls("\t\r\n   5\x01"), "5");
-    EXPECT_EQ(TrimControls(" 2 + 3 "), "2 + 3");
-    EXPECT_EQ(TrimControls(" \t "), "");
-    EXPECT_EQ(TrimControls(QString::fromUtf8("\u00A0x")), QString::fromUtf8("\u00A0x"));
-}
-
-TEST(CommandMenuRules, FollowTheSelectionTheClipboardAndTheText) {
-    EXPECT_EQ(InitialCommandMenuState(true), (CommandMenuState{false, false, true, true, true}));
-    EXPECT_EQ(InitialCommandMenuState(false), (CommandMenuState{false, false, false, true, true}));
-    EXPECT_EQ(CommandMenuStateFor(false, true, 0),
-              (CommandMenuState{false, false, false, false, false}));
-    EXPECT_EQ(CommandMenuStateFor(true, false, 2),
-              (CommandMenuState{true, true, true, true, true}));
-    EXPECT_EQ(CommandMenuStateFor(false, false, 0),
-              (CommandMenuState{false, false, false, true, false}));
-}
-
-TEST(HistoryMenuRules, FollowTheSelectionAndKeepTheirStateInAnEmptyList) {
-    const HistoryMenuState on{true, true};
-    const HistoryMenuState off{false, false};
-    EXPECT_EQ(HistoryMenuStateFor(4, true, off), on);
-    EXPECT_EQ(HistoryMenuStateFor(4, false, on), off);
-    EXPECT_EQ(HistoryMenuStateFor(0, false, on), on);
-    EXPECT_EQ(HistoryMenuStateFor(0, false, off), off);
 }
 
 }  // namespace

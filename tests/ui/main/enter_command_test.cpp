@@ -24,23 +24,23 @@ TEST_F(EnterCommandTest, EvaluationAppendsThePairSetsTheAnswerAndSelectsTheLine)
 
 TEST_F(EnterCommandTest, TheExpressionLineIsTheNormalisedText) {
     SetLine("  2+3  ", 0);
-    Press("sbenter");
+    Press("enterButton");
     SetLine("2*ANS+-1", 0);
-    Press("sbenter");
+    Press("enterButton");
     EXPECT_EQ(window->HistoryLines(), QStringList({"2+3", "   5", "2*ans-1", "   9"}));
 }
 
 TEST_F(EnterCommandTest, EnterAgainEvaluatesTheSameTextWithTheNewAnswer) {
     SetLine("ans+4", 0);
-    Press("sbenter");
-    Press("sbenter");
+    Press("enterButton");
+    Press("enterButton");
     EXPECT_EQ(window->HistoryLines(), QStringList({"ans+4", "   4", "ans+4", "   8"}));
     EXPECT_EQ(window->PanelText(2), "ans = 8");
 }
 
 TEST_F(EnterCommandTest, ABlankLineAppendsNothingAndShowsNoMessage) {
     SetLine("   ", 1);
-    Press("sbenter");
+    Press("enterButton");
     EXPECT_TRUE(window->HistoryLines().isEmpty());
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(window->PanelText(2), "ans = 0");
@@ -49,7 +49,7 @@ TEST_F(EnterCommandTest, ABlankLineAppendsNothingAndShowsNoMessage) {
 
 TEST_F(EnterCommandTest, UnbalancedParenthesesShowTheSyntaxErrorAndChangeNothing) {
     SetLine("(1+2", 4);
-    Press("sbenter");
+    Press("enterButton");
     EXPECT_EQ(messages, std::vector{kSyntaxError});
     EXPECT_TRUE(window->HistoryLines().isEmpty());
     EXPECT_EQ(Line().text(), "(1+2");
@@ -58,9 +58,9 @@ TEST_F(EnterCommandTest, UnbalancedParenthesesShowTheSyntaxErrorAndChangeNothing
 
 TEST_F(EnterCommandTest, AConversionErrorShowsTheSyntaxErrorAndKeepsTheAnswer) {
     SetLine("5", 1);
-    Press("sbenter");
+    Press("enterButton");
     SetLine("1..2", 0);
-    Press("sbenter");
+    Press("enterButton");
     EXPECT_EQ(messages, std::vector{kSyntaxError});
     EXPECT_EQ(window->HistoryLines().size(), 2);
     EXPECT_EQ(window->AnswerValue(), 5.0L);
@@ -70,9 +70,9 @@ TEST_F(EnterCommandTest, AConversionErrorShowsTheSyntaxErrorAndKeepsTheAnswer) {
 
 TEST_F(EnterCommandTest, AnArithmeticFaultReachesTheStandardErrorBoxAndChangesNothing) {
     SetLine("3", 1);
-    Press("sbenter");
+    Press("enterButton");
     SetLine("1/0", 3);
-    Press("sbenter");
+    Press("enterButton");
     EXPECT_EQ(messages, std::vector<ShownMessage>(
                             {{MessageKind::Error, "Floating point division by zero."}}));
     EXPECT_EQ(window->HistoryLines(), QStringList({"3", "   3"}));
@@ -84,10 +84,10 @@ TEST_F(EnterCommandTest, AnArithmeticFaultReachesTheStandardErrorBoxAndChangesNo
 
 TEST_F(EnterCommandTest, ClearAllKeepsTheAnswer) {
     SetLine("6*7", 0);
-    Press("sbenter");
-    Press("sbclearall");
+    Press("enterButton");
+    Press("clearAllButton");
     QTest::keyClicks(&Line(), "ans");
-    Press("sbenter");
+    Press("enterButton");
     EXPECT_EQ(window->HistoryLines(), QStringList({"ans", "   42"}));
 }
 

@@ -67,7 +67,7 @@ protected:
     void RestartWith(const DataFiles& files) {
         window.reset();
         messages.clear();
-        window = std::make_unique<Tfrmnumora>(files);
+        window = std::make_unique<CalculatorWindow>(files);
         window->show();
     }
     void RestartWithSettings(const std::string& settings) {
@@ -78,7 +78,7 @@ protected:
     }
     void Evaluate(const char* expression) {
         SetLine(QString::fromUtf8(expression), 0);
-        Press("sbenter");
+        Press("enterButton");
     }
     static ShownMessage ErrorBox(const std::string& text) {
         return {MessageKind::Error, QString::fromStdString(text)};
@@ -93,7 +93,7 @@ protected:
             act(*dialog);
             QTest::mouseClick(dialog->findChild<QPushButton*>("cancel"), Qt::LeftButton);
         });
-        Press("sbconfig");
+        Press("optionsButton");
     }
     static void PressOk(QWidget& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
@@ -150,7 +150,7 @@ TEST_F(FileStressTest, ASaveThatFailsPartWayLeavesTheSavedHistoryWhole) {
     {
         const TinyFileSizeLimit limit;
         Evaluate("2+2");
-        Press("sbclearall");
+        Press("clearAllButton");
     }
     EXPECT_EQ(messages, std::vector<ShownMessage>(2, tooLarge));
     EXPECT_EQ(FileBytes(FilePath("numora.dat")), saved);
@@ -243,7 +243,7 @@ TEST_F(FileStressTest, AHistoryLineOfTenMegabytesLoadsAndIsTakenInCut) {
     EXPECT_TRUE(messages.empty());
     List().grab();
     SelectRow(0);
-    Press("sbadd");
+    Press("addButton");
     EXPECT_EQ(Line().text(), QString(Line().maxLength(), '7'));
 }
 

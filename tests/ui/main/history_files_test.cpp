@@ -22,7 +22,7 @@ class HistoryFilesTest : public WindowTest {
 protected:
     void Evaluate(const char* expression) {
         SetLine(QString::fromUtf8(expression), 0);
-        Press("sbenter");
+        Press("enterButton");
     }
 };
 
@@ -43,7 +43,7 @@ TEST_F(HistoryFilesTest, EveryChangeOfTheHistoryIsSavedAtOnce) {
     Evaluate("2+3");
     EXPECT_EQ(LoadHistoryFile(FilePath("numora.dat")).lines,
               (std::vector<std::string>{"2+3", "   5"}));
-    Press("sbclearall");
+    Press("clearAllButton");
     EXPECT_TRUE(LoadHistoryFile(FilePath("numora.dat")).lines.empty());
 }
 
@@ -129,10 +129,10 @@ TEST_F(HistoryFilesTest, AHistoryWithCharactersTheListCannotHoldIsKeptAsTheOrigi
 TEST_F(HistoryFilesTest, TheTextButtonWritesTheTextAndOpensIt) {
     std::vector<QUrl> opened;
     const UrlOpener previous = SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
-    Press("sbtext");
+    Press("textButton");
     EXPECT_EQ(FileBytes(FilePath("history.txt")), "");
     Evaluate("4/2");
-    Press("sbtext");
+    Press("textButton");
     SetUrlOpener(previous);
 
     EXPECT_EQ(FileBytes(FilePath("history.txt")), "4/2\r\n   2\r\n");
@@ -144,10 +144,10 @@ TEST_F(HistoryFilesTest, TheTextButtonReportsAFileItCannotCreate) {
     window.reset();
     DataFiles files = Files();
     files.historyText = folder.path().toStdString();  // a folder, not a file
-    window = std::make_unique<Tfrmnumora>(files);
+    window = std::make_unique<CalculatorWindow>(files);
     std::vector<QUrl> opened;
     const UrlOpener previous = SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
-    Press("sbtext");
+    Press("textButton");
     SetUrlOpener(previous);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("Cannot create file \"")));

@@ -50,10 +50,10 @@ TEST_F(HistoryListTest, UpFromTheCommandLineWalksBackAndWrapsToTheLastLine) {
     QTest::keyClick(&Line(), Qt::Key_Up);
     EXPECT_EQ(SelectedRow(), 3);
     EXPECT_EQ(Focused(), &List());
-    Press("sbup");
+    Press("previousLineButton");
     EXPECT_EQ(SelectedRow(), 2);
     SelectRow(0);
-    Press("sbup");
+    Press("previousLineButton");
     EXPECT_EQ(SelectedRow(), 3);
 }
 
@@ -62,7 +62,7 @@ TEST_F(HistoryListTest, DownOntoTheLastLineReturnsToTheCommandLine) {
     EXPECT_EQ(SelectedRow(), 0);
     EXPECT_EQ(Focused(), &List());
     SelectRow(2);
-    Press("sbdown");
+    Press("nextLineButton");
     EXPECT_EQ(SelectedRow(), 3);
     EXPECT_EQ(Focused(), &Line());
 
@@ -73,17 +73,17 @@ TEST_F(HistoryListTest, DownOntoTheLastLineReturnsToTheCommandLine) {
 
 TEST_F(HistoryListTest, InAnEmptyListUpFocusesTheListAndDownComesStraightBack) {
     window->SetHistoryLines({});
-    Press("sbup");
+    Press("previousLineButton");
     EXPECT_EQ(Focused(), &List());
     EXPECT_EQ(SelectedRow(), -1);
-    Press("sbdown");
+    Press("nextLineButton");
     EXPECT_EQ(Focused(), &Line());
 }
 
 TEST_F(HistoryListTest, AddAndDoubleClickInsertTheTrimmedLineAtTheCaret) {
     SelectRow(3);
     SetLine("12", 1);
-    Press("sbadd");
+    Press("addButton");
     EXPECT_EQ(Line().text(), "152");
     EXPECT_EQ(Line().cursorPosition(), 2);
 
@@ -96,7 +96,7 @@ TEST_F(HistoryListTest, AddAndDoubleClickInsertTheTrimmedLineAtTheCaret) {
 
     List().clearSelection();
     SetLine("12", 0, 1);
-    Press("sbadd");
+    Press("addButton");
     EXPECT_EQ(Line().text(), "2");
 }
 
@@ -110,12 +110,12 @@ TEST_F(HistoryListTest, TakingALineBackReplacesTheSelectionTheCommandLineHadBefo
     };
     const auto upThenAdd = [this] {
         QTest::keyClick(&Line(), Qt::Key_Up);
-        Press("sbadd");
+        Press("addButton");
     };
     const auto menuAdd = [this] {
         QTest::keyClick(&Line(), Qt::Key_Up);
-        emit window->pmdisplay->aboutToShow();
-        Item("Add").trigger();
+        emit HistoryMenu()->aboutToShow();
+        Item("historyAdd").trigger();
     };
     const auto ctrlA = [this] {
         QTest::keyClick(&Line(), Qt::Key_Up);
@@ -160,13 +160,13 @@ TEST_F(HistoryListTest, EnterInTheListInsertsAtTheRememberedCaret) {
 
 TEST_F(HistoryListTest, CopyPutsTheTrimmedLineOnTheClipboardAndAddInsertsIt) {
     SelectRow(3);
-    emit window->pmdisplay->aboutToShow();
-    Item("Copy").trigger();
+    emit HistoryMenu()->aboutToShow();
+    Item("historyCopy").trigger();
     EXPECT_EQ(Clipboard(), "5");
 
     SelectRow(0);
     SetLine("x", 1);
-    Item("Add").trigger();
+    Item("historyAdd").trigger();
     EXPECT_EQ(Clipboard(), "1+1");
     EXPECT_EQ(Line().text(), "x1+1");
     EXPECT_EQ(Line().cursorPosition(), 4);
@@ -175,30 +175,30 @@ TEST_F(HistoryListTest, CopyPutsTheTrimmedLineOnTheClipboardAndAddInsertsIt) {
 // The menu opened with a line selected, then Clear all emptied the list: both items stay enabled.
 TEST_F(HistoryListTest, WithNoLineSelectedCopyKeepsTheClipboardAndAddInsertsNothing) {
     SelectRow(1);
-    emit window->pmdisplay->aboutToShow();
-    Press("sbclearall");
-    emit window->pmdisplay->aboutToShow();
-    ASSERT_TRUE(Item("Copy").isEnabled());
-    ASSERT_TRUE(Item("Add").isEnabled());
+    emit HistoryMenu()->aboutToShow();
+    Press("clearAllButton");
+    emit HistoryMenu()->aboutToShow();
+    ASSERT_TRUE(Item("historyCopy").isEnabled());
+    ASSERT_TRUE(Item("historyAdd").isEnabled());
 
     SetClipboard("kept");
     SetLine("12", 0, 1);
-    Item("Copy").trigger();
-    Item("Add").trigger();
+    Item("historyCopy").trigger();
+    Item("historyAdd").trigger();
     EXPECT_EQ(Clipboard(), "kept");
     EXPECT_EQ(Line().text(), "2");
 }
 
 TEST_F(HistoryListTest, MenuItemsStartDisabledAndFollowTheSelection) {
-    EXPECT_FALSE(Item("Copy").isEnabled());
-    EXPECT_FALSE(Item("Add").isEnabled());
-    emit window->pmdisplay->aboutToShow();
-    EXPECT_FALSE(Item("Copy").isEnabled());
+    EXPECT_FALSE(Item("historyCopy").isEnabled());
+    EXPECT_FALSE(Item("historyAdd").isEnabled());
+    emit HistoryMenu()->aboutToShow();
+    EXPECT_FALSE(Item("historyCopy").isEnabled());
 
     SelectRow(1);
-    emit window->pmdisplay->aboutToShow();
-    EXPECT_TRUE(Item("Copy").isEnabled());
-    EXPECT_TRUE(Item("Add").isEnabled());
+    emit HistoryMenu()->aboutToShow();
+    EXPECT_TRUE(Item("historyCopy").isEnabled());
+    EXPECT_TRUE(Item("historyAdd").isEnabled());
 }
 
 // The shortcuts act by the state at the moment of the key, although the menu never opened.

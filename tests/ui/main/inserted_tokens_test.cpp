@@ -39,8 +39,8 @@ TEST(InsertedTokens, EvaluateInAnExpression) {
         if (!button.token.empty())
             ExpectEvaluates(QString::fromUtf8(button.token));
     }
-    for (const Submenu& submenu : CommandMenu()) {
-        for (const MenuItem& item : submenu.items) {
+    for (const Submenu& submenu : CommandMenuRows()) {
+        for (const MenuRow& item : submenu.rows) {
             if (!item.token.empty())
                 ExpectEvaluates(QString::fromUtf8(item.token));
         }

@@ -17,17 +17,17 @@ TEST_F(KeyboardMenuTest, ShiftF10AndTheMenuKeyOpenTheFocusedControlsMenu) {
         QKeyCombination key;
         QMenu* menu;
     };
-    for (const Case& test : {Case{&Line(), Qt::SHIFT | Qt::Key_F10, window->pmcommand},
-                             Case{&Line(), QKeyCombination(Qt::Key_Menu), window->pmcommand},
-                             Case{&List(), Qt::SHIFT | Qt::Key_F10, window->pmdisplay},
-                             Case{&List(), QKeyCombination(Qt::Key_Menu), window->pmdisplay}}) {
+    for (const Case& test : {Case{&Line(), Qt::SHIFT | Qt::Key_F10, CommandMenu()},
+                             Case{&Line(), QKeyCombination(Qt::Key_Menu), CommandMenu()},
+                             Case{&List(), Qt::SHIFT | Qt::Key_F10, HistoryMenu()},
+                             Case{&List(), QKeyCombination(Qt::Key_Menu), HistoryMenu()}}) {
         SCOPED_TRACE(test.menu->objectName().toStdString());
         test.control->setFocus();
         QTest::keyClick(test.control, test.key.key(), test.key.keyboardModifiers());
         EXPECT_EQ(QApplication::activePopupWidget(), test.menu);
         test.menu->close();
     }
-    EXPECT_TRUE(Item("Copy1").isEnabled());  // its state as the menu opened over a selection
+    EXPECT_TRUE(Item("commandCopy").isEnabled());  // its state as the menu opened over a selection
 }
 
 }  // namespace

@@ -25,18 +25,18 @@ TEST_F(LayoutTest, WindowHasItsFixedSizeCaptionAndFont) {
     EXPECT_EQ(window->font().pointSize(), 9);
 }
 
-TEST_F(LayoutTest, ListCommandLineBevelAndStatusBarStandInPlace) {
+TEST_F(LayoutTest, ListCommandLineSeparatorAndStatusBarStandInPlace) {
     const auto placeOf = [this](QWidget* widget) {
         return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
     };
     EXPECT_EQ(placeOf(&List()), QRect(4, 4, 437, 166));
     EXPECT_EQ(placeOf(&Line()), QRect(4, 174, 437, 22));
-    EXPECT_EQ(placeOf(window->findChild<QWidget*>("Bevel1")), QRect(312, 208, 2, 148));
-    EXPECT_EQ(placeOf(window->sbinfo), QRect(0, 363, 445, 19));
+    EXPECT_EQ(placeOf(window->findChild<QWidget*>("padSeparator")), QRect(312, 208, 2, 148));
+    EXPECT_EQ(placeOf(window->statusBar()), QRect(0, 363, 445, 19));
     EXPECT_EQ(Line().maxLength(), 32767);
     EXPECT_TRUE(Line().font().bold());
 
-    const QList<QLabel*> panels = window->sbinfo->findChildren<QLabel*>();
+    const QList<QLabel*> panels = window->statusBar()->findChildren<QLabel*>();
     ASSERT_EQ(panels.size(), 3);
     EXPECT_EQ(panels[0]->width(), 110);
     EXPECT_EQ(panels[1]->width(), 130);
@@ -59,51 +59,51 @@ TEST_F(LayoutTest, EveryButtonHasItsPlaceFaceAndFont) {
         int pointSize;
         bool bold;
     } buttons[] = {
-        {"sbpi", {4, 208, 36, 28}, "\u03C0", false, 9, false},
-        {"sbpleft", {42, 208, 36, 28}, "(", false, 9, false},
-        {"sbpright", {80, 208, 36, 28}, ")", false, 9, false},
-        {"sbpower", {118, 208, 36, 28}, "^", false, 9, false},
-        {"sbdiv", {156, 208, 36, 28}, "/", false, 9, false},
-        {"sbback", {194, 208, 36, 28}, "", true, 9, false},
-        {"sbup", {232, 208, 36, 28}, "", true, 9, false},
-        {"sbclear", {270, 208, 36, 28}, "Clear", false, 9, false},
-        {"sbclearall", {318, 208, 60, 28}, "Clear &all", false, 9, false},
-        {"sbcatalog", {380, 208, 60, 28}, "&Catalog", false, 9, false},
-        {"sblog", {4, 238, 36, 28}, "log", false, 9, false},
-        {"sbseven", {42, 238, 36, 28}, "7", false, 9, true},
-        {"sbeight", {80, 238, 36, 28}, "8", false, 9, true},
-        {"sbnine", {118, 238, 36, 28}, "9", false, 9, true},
-        {"sbmul", {156, 238, 36, 28}, "x", false, 9, false},
-        {"sbleft", {194, 238, 36, 28}, "", true, 9, false},
-        {"sbadd", {232, 238, 36, 28}, "Add", false, 9, false},
-        {"sbright", {270, 238, 36, 28}, "", true, 9, false},
-        {"sbtext", {380, 238, 60, 28}, "&Text", false, 9, false},
-        {"sbln", {4, 268, 36, 28}, "ln", false, 9, false},
-        {"sbfour", {42, 268, 36, 28}, "4", false, 9, true},
-        {"sbfive", {80, 268, 36, 28}, "5", false, 9, true},
-        {"sbsix", {118, 268, 36, 28}, "6", false, 9, true},
-        {"sbres", {156, 268, 36, 28}, "-", false, 11, false},
-        {"SpeedButton1", {194, 268, 36, 28}, "Copy", false, 9, false},
-        {"sbdown", {232, 268, 36, 28}, "", true, 9, false},
-        {"sbpaste", {270, 268, 36, 28}, "Paste", false, 9, false},
-        {"sbee", {4, 298, 36, 28}, "EE", false, 9, false},
-        {"sbone", {42, 298, 36, 28}, "1", false, 9, true},
-        {"sbtwo", {80, 298, 36, 28}, "2", false, 9, true},
-        {"sbtree", {118, 298, 36, 28}, "3", false, 9, true},
-        {"sbsum", {156, 298, 36, 28}, "+", false, 9, false},
-        {"sbsin", {194, 298, 36, 28}, "sin", false, 9, false},
-        {"sbcos", {232, 298, 36, 28}, "cos", false, 9, false},
-        {"sbtan", {270, 298, 36, 28}, "tan", false, 9, false},
-        {"sbabout", {318, 298, 60, 28}, "&Help", false, 9, false},
-        {"sbfactorial", {4, 328, 36, 28}, "n!", false, 9, false},
-        {"sbzero", {42, 328, 36, 28}, "0", false, 9, true},
-        {"sbdot", {80, 328, 36, 28}, ".", false, 9, true},
-        {"sbans", {118, 328, 36, 28}, "ans", false, 9, false},
-        {"sbenter", {156, 328, 74, 28}, "Enter", false, 9, true},
-        {"sbsqrt", {232, 328, 36, 28}, "sqrt", false, 9, false},
-        {"sbsqr", {270, 328, 36, 28}, "x\u00B2", false, 9, false},
-        {"sbconfig", {318, 328, 60, 28}, "&Options", false, 9, false},
-        {"sbexit", {380, 328, 60, 28}, "E&xit", false, 9, false},
+        {"piButton", {4, 208, 36, 28}, "\u03C0", false, 9, false},
+        {"openParenthesisButton", {42, 208, 36, 28}, "(", false, 9, false},
+        {"closeParenthesisButton", {80, 208, 36, 28}, ")", false, 9, false},
+        {"powerButton", {118, 208, 36, 28}, "^", false, 9, false},
+        {"divideButton", {156, 208, 36, 28}, "/", false, 9, false},
+        {"backButton", {194, 208, 36, 28}, "", true, 9, false},
+        {"previousLineButton", {232, 208, 36, 28}, "", true, 9, false},
+        {"clearButton", {270, 208, 36, 28}, "Clear", false, 9, false},
+        {"clearAllButton", {318, 208, 60, 28}, "Clear &all", false, 9, false},
+        {"catalogButton", {380, 208, 60, 28}, "&Catalog", false, 9, false},
+        {"logButton", {4, 238, 36, 28}, "log", false, 9, false},
+        {"sevenButton", {42, 238, 36, 28}, "7", false, 9, true},
+        {"eightButton", {80, 238, 36, 28}, "8", false, 9, true},
+        {"nineButton", {118, 238, 36, 28}, "9", false, 9, true},
+        {"multiplyButton", {156, 238, 36, 28}, "x", false, 9, false},
+        {"leftButton", {194, 238, 36, 28}, "", true, 9, false},
+        {"addButton", {232, 238, 36, 28}, "Add", false, 9, false},
+        {"rightButton", {270, 238, 36, 28}, "", true, 9, false},
+        {"textButton", {380, 238, 60, 28}, "&Text", false, 9, false},
+        {"lnButton", {4, 268, 36, 28}, "ln", false, 9, false},
+        {"fourButton", {42, 268, 36, 28}, "4", false, 9, true},
+        {"fiveButton", {80, 268, 36, 28}, "5", false, 9, true},
+        {"sixButton", {118, 268, 36, 28}, "6", false, 9, true},
+        {"minusButton", {156, 268, 36, 28}, "-", false, 11, false},
+        {"copyButton", {194, 268, 36, 28}, "Copy", false, 9, false},
+        {"nextLineButton", {232, 268, 36, 28}, "", true, 9, false},
+        {"pasteButton", {270, 268, 36, 28}, "Paste", false, 9, false},
+        {"exponentButton", {4, 298, 36, 28}, "EE", false, 9, false},
+        {"oneButton", {42, 298, 36, 28}, "1", false, 9, true},
+        {"twoButton", {80, 298, 36, 28}, "2", false, 9, true},
+        {"threeButton", {118, 298, 36, 28}, "3", false, 9, true},
+        {"plusButton", {156, 298, 36, 28}, "+", false, 9, false},
+        {"sinButton", {194, 298, 36, 28}, "sin", false, 9, false},
+        {"cosButton", {232, 298, 36, 28}, "cos", false, 9, false},
+        {"tanButton", {270, 298, 36, 28}, "tan", false, 9, false},
+        {"helpButton", {318, 298, 60, 28}, "&Help", false, 9, false},
+        {"factorialButton", {4, 328, 36, 28}, "n!", false, 9, false},
+        {"zeroButton", {42, 328, 36, 28}, "0", false, 9, true},
+        {"decimalPointButton", {80, 328, 36, 28}, ".", false, 9, true},
+        {"answerButton", {118, 328, 36, 28}, "ans", false, 9, false},
+        {"enterButton", {156, 328, 74, 28}, "Enter", false, 9, true},
+        {"sqrtButton", {232, 328, 36, 28}, "sqrt", false, 9, false},
+        {"squareButton", {270, 328, 36, 28}, "x\u00B2", false, 9, false},
+        {"optionsButton", {318, 328, 60, 28}, "&Options", false, 9, false},
+        {"exitButton", {380, 328, 60, 28}, "E&xit", false, 9, false},
     };
     const QFont windowFont = window->font();
     EXPECT_EQ(window->findChildren<QAbstractButton*>().size(),
@@ -121,7 +121,7 @@ TEST_F(LayoutTest, EveryButtonHasItsPlaceFaceAndFont) {
         EXPECT_EQ(button.palette().color(QPalette::ButtonText),
                   window->palette().color(QPalette::ButtonText));
         EXPECT_EQ(button.toolTip(),
-                  expected.name == std::string_view("sbabout") ? "About Numora..." : "");
+                  expected.name == std::string_view("helpButton") ? "About Numora..." : "");
     }
 }
 
@@ -158,50 +158,55 @@ TEST_F(LayoutTest, MenusHoldTheirSubmenusItemsAndShortcuts) {
         const char* caption;  // empty for a separator
         std::vector<ExpectedItem> items;
     } submenus[] = {
-        {"Edit1",
+        {"editMenu",
          "Edit",
-         {{"Copy1", "Copy", "Ctrl+C"},
-          {"Cut1", "Cut", "Ctrl+X"},
-          {"Paste1", "Paste", "Ctrl+V"},
-          {"N1", ""},
-          {"Selectall1", "Select all", "Ctrl+A"},
-          {"Delete1", "Delete", "Ctrl+Del"}}},
-        {"N5", "", {}},
-        {"Number1", "Number", {{"abs1", "abs()"}, {"sqrt1", "sqrt()"}, {"x2", "x\u00B2"}}},
-        {"rig1",
+         {{"commandCopy", "Copy", "Ctrl+C"},
+          {"commandCut", "Cut", "Ctrl+X"},
+          {"commandPaste", "Paste", "Ctrl+V"},
+          {"", ""},
+          {"commandSelectAll", "Select all", "Ctrl+A"},
+          {"commandDelete", "Delete", "Ctrl+Del"}}},
+        {"", "", {}},
+        {"numberMenu",
+         "Number",
+         {{"absItem", "abs()"}, {"sqrtItem", "sqrt()"}, {"squareItem", "x\u00B2"}}},
+        {"trigonometryMenu",
          "Trigonometry",
-         {{"sin1", "sin()"},
-          {"cos1", "cos()"},
-          {"tan1", "tan()"},
-          {"csc1", "csc()"},
-          {"sec1", "sec()"},
-          {"cot1", "cot()"},
-          {"asin1", "asin()"},
-          {"acos1", "acos()"},
-          {"atan1", "atan()"},
-          {"acsc1", "acsc()"},
-          {"asec1", "asec()"},
-          {"acot1", "acot()"}}},
-        {"Base1", "Base", {{"ln1", "ln()"}, {"log1", "log()"}, {"exp1", "exp()"}}},
-        {"Hyperbolic1",
+         {{"sinItem", "sin()"},
+          {"cosItem", "cos()"},
+          {"tanItem", "tan()"},
+          {"cscItem", "csc()"},
+          {"secItem", "sec()"},
+          {"cotItem", "cot()"},
+          {"asinItem", "asin()"},
+          {"acosItem", "acos()"},
+          {"atanItem", "atan()"},
+          {"acscItem", "acsc()"},
+          {"asecItem", "asec()"},
+          {"acotItem", "acot()"}}},
+        {"baseMenu", "Base", {{"lnItem", "ln()"}, {"logItem", "log()"}, {"expItem", "exp()"}}},
+        {"hyperbolicMenu",
          "Hyperbolic",
-         {{"sinh1", "sinh()"},
-          {"cosh1", "cosh()"},
-          {"tanh1", "tanh()"},
-          {"csch1", "csch()"},
-          {"sech1", "sech()"},
-          {"coth1", "coth()"},
-          {"asinh1", "asinh()"},
-          {"acosh1", "acosh()"},
-          {"atanh1", "atanh()"},
-          {"acsch1", "acsch()"},
-          {"asech1", "asech()"},
-          {"acoth1", "acoth()"}}},
-        {"Probability1",
+         {{"sinhItem", "sinh()"},
+          {"coshItem", "cosh()"},
+          {"tanhItem", "tanh()"},
+          {"cschItem", "csch()"},
+          {"sechItem", "sech()"},
+          {"cothItem", "coth()"},
+          {"asinhItem", "asinh()"},
+          {"acoshItem", "acosh()"},
+          {"atanhItem", "atanh()"},
+          {"acschItem", "acsch()"},
+          {"asechItem", "asech()"},
+          {"acothItem", "acoth()"}}},
+        {"probabilityMenu",
          "Probability",
-         {{"nfact", "n!"}, {"nPr1", "nPr"}, {"nCr1", "nCr"}, {"randn1", "rand(n)"}}},
+         {{"factorialItem", "n!"},
+          {"permutationsItem", "nPr"},
+          {"combinationsItem", "nCr"},
+          {"randomItem", "rand(n)"}}},
     };
-    const QList<QAction*> top = window->pmcommand->actions();
+    const QList<QAction*> top = CommandMenu()->actions();
     ASSERT_EQ(top.size(), static_cast<qsizetype>(std::size(submenus)));
     auto action = top.begin();
     for (const auto& submenu : submenus) {
@@ -217,10 +222,11 @@ TEST_F(LayoutTest, MenusHoldTheirSubmenusItemsAndShortcuts) {
             ExpectItems(*actual.menu(), submenu.items);
         }
     }
-    ExpectItems(*window->pmdisplay, {{"Copy", "Copy", "Ctrl+C"}, {"Add", "Add", "Ctrl+A"}});
+    ExpectItems(*HistoryMenu(),
+                {{"historyCopy", "Copy", "Ctrl+C"}, {"historyAdd", "Add", "Ctrl+A"}});
 
-    EXPECT_EQ(Item("Delete1").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    EXPECT_EQ(Item("Add").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(Item("commandDelete").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    EXPECT_EQ(Item("historyAdd").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
 // Each press of a button and each choice of an item reaches the window.
@@ -229,7 +235,7 @@ TEST_F(LayoutTest, EveryButtonAndItemIsConnected) {
         EXPECT_TRUE(QObject::disconnect(button, &QAbstractButton::clicked, window.get(), nullptr))
             << button->objectName().toStdString();
     }
-    for (QMenu* menu : {window->pmcommand, window->pmdisplay}) {
+    for (QMenu* menu : {CommandMenu(), HistoryMenu()}) {
         for (QAction* item : menu->findChildren<QAction*>()) {
             if (!item->isSeparator() && !item->menu()) {
                 EXPECT_TRUE(QObject::disconnect(item, &QAction::triggered, window.get(), nullptr))

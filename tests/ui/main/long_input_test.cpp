@@ -18,7 +18,7 @@ TEST_F(LongInputTest, APasteOfFortyThousandCharactersIsCutToTheLongestLine) {
         std::function<void()> paste;
     } ways[] = {
         {"Ctrl+V", [this] { QTest::keyClick(&Line(), Qt::Key_V, Qt::ControlModifier); }},
-        {"Paste button", [this] { Press("sbpaste"); }},
+        {"Paste button", [this] { Press("pasteButton"); }},
     };
     for (const auto& way : ways) {
         SetClipboard(pasted);
@@ -48,7 +48,7 @@ TEST_F(LongInputTest, AnExpressionOfTheLongestLineEvaluates) {
         const qsizetype linesBefore = window->HistoryLines().size();
         messages.clear();
         SetLine(expression, 0);
-        Press("sbenter");
+        Press("enterButton");
         const bool answered = window->HistoryLines().size() == linesBefore + 2;
         EXPECT_NE(answered, messages.size() == 1) << expression.left(40).toStdString();
     }

@@ -47,7 +47,8 @@ constexpr std::array kControlKeys = {Qt::Key_C, Qt::Key_V, Qt::Key_X,      Qt::K
 
 // Buttons that open a modal window or end the program stay out; the catalog is opened on its own.
 bool Pressable(std::string_view name) {
-    for (const std::string_view left : {"sbexit", "sbcatalog", "sbconfig", "sbabout", "sbtext"}) {
+    for (const std::string_view left :
+         {"exitButton", "catalogButton", "optionsButton", "helpButton", "textButton"}) {
         if (name == left)
             return false;
     }
@@ -164,7 +165,7 @@ protected:
 
     // As a user would: the menu opens, which refreshes its items, and one item is chosen.
     void ChooseMenuItem() {
-        QMenu* menu = Chance(0.7) ? window->pmcommand : window->pmdisplay;
+        QMenu* menu = Chance(0.7) ? CommandMenu() : HistoryMenu();
         QList<QAction*> items;
         for (QAction* item : menu->findChildren<QAction*>()) {
             if (!item->isSeparator() && !item->menu())
@@ -194,10 +195,10 @@ protected:
 
     // The catalog opens beside the calculator and is closed again.
     void OpenAndCloseCatalog() {
-        Log("press sbcatalog, close it");
-        Press("sbcatalog");
+        Log("press catalogButton, close it");
+        Press("catalogButton");
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* catalog = qobject_cast<Tfrmcatalog*>(widget))
+            if (auto* catalog = qobject_cast<CatalogWindow*>(widget))
                 catalog->close();
         }
         window->activateWindow();

@@ -82,7 +82,7 @@ TEST(SingleInstance, ASecondStartOnTheSameFilesBringsTheWindowToTheFrontAndEnds)
     CalculatorFolder folder;
     SingleInstance instance(folder.Files());
     ASSERT_TRUE(instance.Claim());
-    Tfrmnumora window(folder.Files());
+    CalculatorWindow window(folder.Files());
     instance.BringsToFront(window);
     window.show();
     window.showMinimized();

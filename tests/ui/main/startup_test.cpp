@@ -53,7 +53,7 @@ TEST_F(StartupTest, HandEditedValuesReachTheWindow) {
     EXPECT_EQ(Line().font().pointSize(), 12);
     EXPECT_EQ(CommandLineColor(), QColor(Qt::blue));
     SetLine("1/3", 3);
-    Press("sbenter");
+    Press("enterButton");
     EXPECT_EQ(List().visualRect(List().model()->index(1, 0)).height(), 16);
     EXPECT_EQ(window->HistoryLines().at(1), "   0.333333333333");
 
@@ -79,7 +79,7 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeCreatedLeavesTheDefaultsInUse) {
     DataFiles files = Files();
     files.settings = FilePath("no-such-folder/numora.ini");
     messages.clear();
-    window = std::make_unique<Tfrmnumora>(files);
+    window = std::make_unique<CalculatorWindow>(files);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text,
               QString::fromStdString("Unable to write to " + files.settings + "."));

@@ -11,12 +11,14 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 #include <vector>
 
+#include "tests/support/named_child.h"
 #include "ui/common/message_box.h"
 #include "ui/main/main_window.h"
 
@@ -47,7 +49,7 @@ protected:
     // Opens the window anew on the files of the folder, as a restart of the program would.
     void OpenWindow() {
         window.reset();
-        window = std::make_unique<Tfrmnumora>(Files());
+        window = std::make_unique<CalculatorWindow>(Files());
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -65,8 +67,10 @@ protected:
         SetMessageSink(std::move(previousSink_));
     }
 
-    QLineEdit& Line() const { return *window->edtcommand; }
-    QListView& List() const { return *window->lbdisplay; }
+    QLineEdit& Line() const { return NamedChild<QLineEdit>(*window, "commandLine"); }
+    QListView& List() const { return NamedChild<QListView>(*window, "history"); }
+    QMenu* CommandMenu() const { return &NamedChild<QMenu>(*window, "commandMenu"); }
+    QMenu* HistoryMenu() const { return &NamedChild<QMenu>(*window, "historyMenu"); }
     QWidget* Focused() const { return QApplication::focusWidget(); }
 
     // A name that the window lacks fails the test, which goes on with a stand-in that does nothing.
@@ -105,7 +109,7 @@ protected:
     static void SetClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
 
     QTemporaryDir folder;
-    std::unique_ptr<Tfrmnumora> window;
+    std::unique_ptr<CalculatorWindow> window;
     std::vector<ShownMessage> messages;
 
 private:

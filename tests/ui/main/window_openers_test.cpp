@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(WindowOpenersTest, OkOnRadianTakesEffectAtOnce) {
-    PressWithDialog("sbconfig", [](QWidget& dialog) {
+    PressWithDialog("optionsButton", [](QWidget& dialog) {
         dialog.findChild<QRadioButton*>(QStringLiteral("radian"))->setChecked(true);
         dialog.findChild<QComboBox*>(QStringLiteral("resultFontSize"))->setCurrentIndex(2);  // 11
         dialog.findChild<QComboBox*>(QStringLiteral("expressionFontSize"))
@@ -53,7 +53,7 @@ TEST_F(WindowOpenersTest, OkOnRadianTakesEffectAtOnce) {
     EXPECT_EQ(window->PanelText(0), "Angle: Radian");
     EXPECT_EQ(Line().font().pointSize(), 14);
     SetLine("sin(pi/2)", 0);
-    Press("sbenter");
+    Press("enterButton");
     EXPECT_EQ(window->HistoryLines().at(1), "   1");
     EXPECT_EQ(LineHeight(), 16);
 }
@@ -61,7 +61,7 @@ TEST_F(WindowOpenersTest, OkOnRadianTakesEffectAtOnce) {
 // Cancel writes nothing, but whatever the file holds by then is read and applied.
 TEST_F(WindowOpenersTest, CancelReadsTheFileAsItStands) {
     WriteSettings("[Options]\nDecimals=40\n[Result Font]\nSize=9\n");
-    PressWithDialog("sbconfig", [](QWidget& dialog) { Click(dialog, "cancel"); });
+    PressWithDialog("optionsButton", [](QWidget& dialog) { Click(dialog, "cancel"); });
     EXPECT_EQ(window->PanelText(0), "Angle: Deg");  // a missing angle reads "Deg" here
     EXPECT_TRUE(window->DegreeMode());              // which leaves the mode as it was
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 40");
@@ -69,13 +69,13 @@ TEST_F(WindowOpenersTest, CancelReadsTheFileAsItStands) {
               "[Options]\nDecimals=40\n[Result Font]\nSize=9\n");
 
     // OK then writes the empty digits list as an empty value, which reads as 10.
-    PressWithDialog("sbconfig", [](QWidget& dialog) { Click(dialog, "ok"); });
+    PressWithDialog("optionsButton", [](QWidget& dialog) { Click(dialog, "ok"); });
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
     EXPECT_EQ(window->PanelText(0), "Angle: Degree");  // the dialog reads a missing angle so
 }
 
 TEST_F(WindowOpenersTest, TheAboutBoxOpensModallyAndCloses) {
-    PressWithDialog("sbabout", [](QWidget& dialog) {
+    PressWithDialog("helpButton", [](QWidget& dialog) {
         EXPECT_NE(qobject_cast<AboutBox*>(&dialog), nullptr);
         Click(dialog, "ok");
     });
@@ -83,31 +83,31 @@ TEST_F(WindowOpenersTest, TheAboutBoxOpensModallyAndCloses) {
 }
 
 TEST_F(WindowOpenersTest, EachCatalogPressOpensAnotherWindowBesideTheCalculator) {
-    Press("sbcatalog");
-    Press("sbcatalog");
-    const QList<Tfrmcatalog*> catalogs = window->findChildren<Tfrmcatalog*>();
+    Press("catalogButton");
+    Press("catalogButton");
+    const QList<CatalogWindow*> catalogs = window->findChildren<CatalogWindow*>();
     ASSERT_EQ(catalogs.size(), 2);
-    for (Tfrmcatalog* catalog : catalogs) {
+    for (CatalogWindow* catalog : catalogs) {
         EXPECT_TRUE(catalog->isVisible() && catalog->isWindow());
         EXPECT_EQ(catalog->parentWidget(), window.get());  // kept above the calculator
     }
     const QRect calculator = window->frameGeometry();
     EXPECT_EQ(catalogs[0]->pos(), QPoint(calculator.right() + 1, calculator.top()));
     EXPECT_EQ(catalogs[1]->pos(), catalogs[0]->pos() + QPoint(32, 32));
-    for (Tfrmcatalog* catalog : catalogs)
+    for (CatalogWindow* catalog : catalogs)
         catalog->close();
 }
 
 TEST_F(WindowOpenersTest, TheCatalogsAddFillsTheCommandLineAndBringsTheCalculatorBack) {
     SetLine("2*x", 2, 1);
-    Press("sbcatalog");
-    auto* catalog = window->findChild<Tfrmcatalog*>();
+    Press("catalogButton");
+    auto* catalog = window->findChild<CatalogWindow*>();
     ASSERT_NE(catalog, nullptr);
     catalog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(catalog));
-    catalog->findChild<QTabWidget*>("pcfunctions")->setCurrentIndex(2);
-    catalog->findChild<QListWidget*>("lbconst")->setCurrentRow(4);
-    QTest::mouseClick(catalog->findChild<QPushButton*>("bbaddc"), Qt::LeftButton);
+    catalog->findChild<QTabWidget*>("pages")->setCurrentIndex(2);
+    catalog->findChild<QListWidget*>("constants")->setCurrentRow(4);
+    QTest::mouseClick(catalog->findChild<QPushButton*>("constantAddButton"), Qt::LeftButton);
     EXPECT_EQ(Line().text(), "2*2.99792458E8");
     EXPECT_EQ(Line().cursorPosition(), 14);
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -1,6 +1,12 @@
-#include "ui/main/menu_rules.h"
+#include "ui/common/menu_rules.h"
 
 namespace numora {
+
+bool RowItemsEnabled(int rowCount, bool rowChosen, bool current) {
+    if (rowCount == 0)
+        return current;
+    return rowChosen;
+}
 
 CommandMenuState InitialCommandMenuState(bool clipboardHasText) {
     CommandMenuState state;
@@ -15,12 +21,6 @@ CommandMenuState CommandMenuStateFor(bool clipboardHasText, bool lineEmpty, int 
             .paste = clipboardHasText,
             .selectAll = !lineEmpty,
             .del = selection};
-}
-
-HistoryMenuState HistoryMenuStateFor(int lineCount, bool lineSelected, HistoryMenuState current) {
-    if (lineCount == 0)
-        return current;
-    return {.copy = lineSelected, .add = lineSelected};
 }
 
 }  // namespace numora

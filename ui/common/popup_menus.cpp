@@ -1,4 +1,4 @@
-#include "ui/catalog/popup_menus.h"
+#include "ui/common/popup_menus.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -6,19 +6,10 @@
 #include <QMenu>
 
 #include "ui/common/keyboard_menu.h"
+#include "ui/common/menu_accessibility.h"
 
 namespace numora {
 namespace {
-
-void ApplyRule(QMenu& menu, const MenuRule& rule) {
-    const QList<QAction*> actions = menu.actions();
-    std::vector<bool> current;
-    for (const QAction* action : actions)
-        current.push_back(action->isEnabled());
-    const std::vector<bool> states = rule(current);
-    for (qsizetype i = 0; i < actions.size(); ++i)
-        actions[i]->setEnabled(states[static_cast<size_t>(i)]);
-}
 
 // Where a context menu request's position is measured: the viewport of a scrolling control.
 QWidget* PositionOrigin(QWidget* owner) {
@@ -30,26 +21,54 @@ QWidget* PositionOrigin(QWidget* owner) {
 }  // namespace
 
 PopupMenus::PopupMenus(QWidget* window) : QObject(window), window_(window) {
+    ExposeOpenMenusToScreenReaders();
     qApp->installEventFilter(this);
 }
 
-QMenu* PopupMenus::Attach(QWidget* owner, std::vector<MenuItem> items, MenuRule rule) {
+QMenu* PopupMenus::Attach(QWidget* owner, const std::vector<PopupMenuItem>& items) {
     auto* menu = new QMenu(owner);
-    for (MenuItem& item : items) {
-        QAction* action = menu->addAction(item.caption);
-        // Shown in the menu only: the keys are dispatched by eventFilter, never by Qt's shortcut
-        // map.
-        action->setShortcut(item.shortcut);
-        action->setShortcutContext(Qt::WidgetShortcut);
-        connect(action, &QAction::triggered, this, std::move(item.handler));
-    }
-    connect(menu, &QMenu::aboutToShow, this, [menu, rule] { ApplyRule(*menu, rule); });
+    auto& attached = *menus_.emplace_back(new Attached{owner, menu, {}, {}});
+    AddItems(*menu, items, attached);
+    connect(menu, &QMenu::aboutToShow, this, [&attached] { ApplyRules(attached); });
     owner->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(owner, &QWidget::customContextMenuRequested, menu, [owner, menu](const QPoint& pos) {
         menu->popup(PositionOrigin(owner)->mapToGlobal(pos));
     });
-    menus_.push_back({owner, menu, std::move(rule)});
     return menu;
+}
+
+void PopupMenus::AddItems(QMenu& menu, const std::vector<PopupMenuItem>& items,
+                          Attached& attached) {
+    for (const PopupMenuItem& item : items) {
+        if (item.caption.isEmpty()) {
+            menu.addSeparator();
+            continue;
+        }
+        if (!item.submenu.empty()) {
+            QMenu* submenu = menu.addMenu(item.caption);
+            submenu->setObjectName(item.name);
+            AddItems(*submenu, item.submenu, attached);
+            continue;
+        }
+        QAction* action = menu.addAction(item.caption);
+        action->setObjectName(item.name);
+        action->setEnabled(item.enabledAtStart);
+        // Shown in the menu only: the keys are dispatched by eventFilter, never by Qt's shortcut
+        // map.
+        action->setShortcut(item.shortcut);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        if (!item.shortcut.isEmpty())
+            attached.shortcutItems.push_back(action);
+        if (item.trigger)
+            connect(action, &QAction::triggered, window_, item.trigger);
+        if (item.enabled)
+            attached.rules.push_back({action, item.enabled});
+    }
+}
+
+void PopupMenus::ApplyRules(const Attached& attached) {
+    for (const Rule& rule : attached.rules)
+        rule.item->setEnabled(rule.enabled(rule.item->isEnabled()));
 }
 
 bool PopupMenus::eventFilter(QObject* watched, QEvent* event) {
@@ -69,9 +88,9 @@ bool PopupMenus::eventFilter(QObject* watched, QEvent* event) {
 std::vector<const PopupMenus::Attached*> PopupMenus::MenusAround(QWidget* focus) const {
     std::vector<const Attached*> around;
     for (QWidget* control = focus; control != nullptr; control = control->parentWidget()) {
-        for (const Attached& attached : menus_) {
-            if (attached.owner == control)
-                around.push_back(&attached);
+        for (const auto& attached : menus_) {
+            if (attached->owner == control)
+                around.push_back(attached.get());
         }
         if (control == window_)
             break;
@@ -89,10 +108,10 @@ bool PopupMenus::OpenFromKeyboard(QWidget* focus) {
 
 bool PopupMenus::ActOnShortcut(QWidget* focus, const QKeySequence& key) {
     for (const Attached* attached : MenusAround(focus)) {
-        for (QAction* action : attached->menu->actions()) {
+        for (QAction* action : attached->shortcutItems) {
             if (action->shortcut() != key)
                 continue;
-            ApplyRule(*attached->menu, attached->rule);
+            ApplyRules(*attached);
             if (action->isEnabled())
                 action->trigger();
             return true;
