@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "base/errors.h"
+#include "ui/common/code_page_text.h"
 
 namespace numora {
 namespace {
@@ -34,6 +35,16 @@ void ShowMessage(QWidget* parent, MessageKind kind, const QString& text) {
 void ShowStandardError(QWidget* parent, const QString& message) {
     const std::string text = StandardErrorText(message.toStdString());
     ShowMessage(parent, MessageKind::Error, QString::fromStdString(text));
+}
+
+QString ErrorMessageText(const std::exception& error) {
+    if (dynamic_cast<const EngineError*>(&error) != nullptr)
+        return FromCp1252(error.what());
+    return QString::fromUtf8(error.what());
+}
+
+void ShowStandardError(QWidget* parent, const std::exception& error) {
+    ShowStandardError(parent, ErrorMessageText(error));
 }
 
 }  // namespace numora

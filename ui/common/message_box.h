@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -23,5 +24,13 @@ void ShowMessage(QWidget* parent, MessageKind kind, const QString& text);
 // The standard error box: the message with a full stop appended when its last character sorts after
 // ".".
 void ShowStandardError(QWidget* parent, const QString& message);
+
+// What an error raised below the windows says, decoded by where it comes from: the engine's errors
+// quote expression texts, which are Windows-1252; every other error (files, settings, the system)
+// is UTF-8, as are the paths it names.
+QString ErrorMessageText(const std::exception& error);
+
+// The standard error box for such an error.
+void ShowStandardError(QWidget* parent, const std::exception& error);
 
 }  // namespace numora

@@ -218,7 +218,7 @@ void OptionsDialog::SaveSettings() {
     try {
         WriteSettingsTexts(settingsPath_, texts);
     } catch (const FileError& error) {
-        ShowStandardError(this, QString::fromStdString(error.what()));
+        ShowStandardError(this, error);
         return;
     }
     accept();

@@ -10,26 +10,18 @@
 #include "settings/history_files.h"
 #include "settings/palette.h"
 #include "settings/settings_file.h"
-#include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/url_opener.h"
 #include "ui/main/history_model.h"
 #include "ui/main/main_window.h"
 
 namespace numora {
-namespace {
-
-QString ErrorText(const std::exception& error) {
-    return FromCp1252(error.what());
-}
-
-}  // namespace
 
 void CalculatorWindow::CreateMissingSettingsFile() {
     try {
         WriteDefaultSettingsIfMissing(files_.settings);
     } catch (const FileError& error) {
-        ShowStandardError(this, ErrorText(error));
+        ShowStandardError(this, error);
     }
 }
 
@@ -44,7 +36,7 @@ QColor CalculatorWindow::CommandLineColor(const std::string& colorText) {
         const Rgb rgb = RgbOf(ColorValueOf(colorText));
         return QColor(rgb.red, rgb.green, rgb.blue);
     } catch (const ConversionError& error) {
-        ShowStandardError(this, ErrorText(error));
+        ShowStandardError(this, error);
         return Qt::black;
     }
 }
@@ -61,7 +53,7 @@ void CalculatorWindow::LoadHistory() {
 
 // A history file that could not be read is kept aside before a later save may overwrite it.
 void CalculatorWindow::KeepRefusedHistory(const std::string& readError) {
-    QString message = FromCp1252(readError);
+    QString message = ErrorMessageText(FileError(readError));
     try {
         const std::string kept = KeepRefusedHistoryFile(files_.history);
         message += QStringLiteral(".\n\nThe history file was kept as %1")
@@ -69,7 +61,7 @@ void CalculatorWindow::KeepRefusedHistory(const std::string& readError) {
     } catch (const FileError& error) {
         // A file that could not be opened cannot be kept either: its reason is said once.
         if (readError != error.what())
-            message += QStringLiteral(".\n\n") + ErrorText(error);
+            message += QStringLiteral(".\n\n") + ErrorMessageText(error);
     }
     ShowStandardError(this, message);
 }
@@ -83,7 +75,7 @@ void CalculatorWindow::KeepOriginalHistory() {
         message += QStringLiteral("\n\nThe original history file was kept as %1.")
                        .arg(QString::fromStdString(KeepOriginalHistoryFile(files_.history)));
     } catch (const FileError& error) {
-        message += QStringLiteral("\n\n") + ErrorText(error) + QStringLiteral(".");
+        message += QStringLiteral("\n\n") + ErrorMessageText(error) + QStringLiteral(".");
     }
     ShowMessage(this, MessageKind::Information, message);
 }
@@ -94,7 +86,7 @@ bool CalculatorWindow::SaveHistory() {
                         ItemHeightFor(settings_.resultFontSize));
         return true;
     } catch (const FileError& error) {
-        ShowStandardError(this, ErrorText(error));
+        ShowStandardError(this, error);
         return false;
     }
 }
@@ -104,7 +96,7 @@ bool CalculatorWindow::SaveHistoryText() {
         numora::SaveHistoryText(files_.historyText, historyModel_->Lines());
         return true;
     } catch (const FileError& error) {
-        ShowStandardError(this, ErrorText(error));
+        ShowStandardError(this, error);
         return false;
     }
 }

@@ -129,8 +129,9 @@ TEST_F(OptionsDialogTest, CancelWritesNothing) {
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
+// The message names the file as it is spelt, whatever the letters of its folder.
 TEST_F(OptionsDialogTest, AFailedWriteShowsTheErrorAndKeepsTheDialogOpen) {
-    path_ = QDir(folder_.path()).filePath(QStringLiteral("missing/numora.ini")).toStdString();
+    path_ = QDir(folder_.path()).filePath(QStringLiteral(u"Zürich/numora.ini")).toStdString();
     OptionsDialog dialog(path_, nullptr);
     dialog.show();
     Press(dialog, "ok");

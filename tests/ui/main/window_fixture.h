@@ -55,8 +55,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
+    // The folder of the window's files.
+    virtual QString DataFolder() const { return folder.path(); }
     std::string FilePath(const char* name) const {
-        return QDir(folder.path()).filePath(QLatin1String(name)).toStdString();
+        return QDir(DataFolder()).filePath(QLatin1String(name)).toStdString();
     }
     DataFiles Files() const {
         return {FilePath("numora.ini"), FilePath("numora.dat"), FilePath("history.txt")};
