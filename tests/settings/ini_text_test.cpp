@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/settings/new_line_endings.h"
+#include "tests/support/new_line_endings.h"
 
 namespace numora {
 namespace {

@@ -5,8 +5,8 @@
 #include "settings/errors.h"
 #include "settings/file_paths.h"
 #include "tests/settings/error_of.h"
-#include "tests/settings/new_line_endings.h"
 #include "tests/settings/scratch_folder.h"
+#include "tests/support/new_line_endings.h"
 
 namespace numora {
 namespace {

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(AboutBoxTest, ShowsTheLogoAndEveryTextWhole) {
     EXPECT_GE(box_.width(), 266);
-    EXPECT_EQ(box_.height(), 260);
+    EXPECT_EQ(box_.height() - Ok()->geometry().bottom() - 1, 10);  // as high as its lines need
     EXPECT_EQ(box_.windowTitle(), QStringLiteral("About Numora"));
     const QLabel* logo = Label("logo");
     ASSERT_FALSE(logo->pixmap().isNull());

@@ -1,8 +1,10 @@
 // Where the window's files lie: beside the executable, or in the user's folder when the
 // executable's folder cannot be written, with the files left beside the executable read there.
 #include <gtest/gtest.h>
+#ifdef __linux__
 #include <sched.h>
 #include <sys/mount.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +79,7 @@ TEST(DataFiles, AnUnwritableFolderLeavesItsFilesToTheUsersFolder) {
 // A real read-only file system holding the install, in a mount namespace of this test's own.
 class ReadOnlyInstallTest : public WindowTest {
 protected:
+#ifdef __linux__
     void SetUp() override {
         WindowTest::SetUp();
         window.reset();
@@ -92,11 +95,20 @@ protected:
         if (mounted_)
             ::umount(Install().c_str());
     }
-
-    std::string Install() const { return install_.path().toStdString(); }
     void MakeReadOnly() const {
         ASSERT_EQ(::mount(nullptr, Install().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
             << std::strerror(errno);
+    }
+#else
+    void SetUp() override {
+        GTEST_SKIP() << "mount namespaces are Linux's; on Windows the installer's test runs the "
+                        "program from a folder the user cannot write";
+    }
+    void MakeReadOnly() const {}
+#endif
+
+    std::string Install() const {
+        return install_.path().toStdString();
     }
 
     QTemporaryDir install_;

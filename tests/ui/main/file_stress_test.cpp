@@ -1,8 +1,10 @@
 // The window's files under stress: writes that fail, a record that claims 2 GB, settings files of
 // megabytes of junk and a history line of megabytes. The window says what went wrong, keeps its
 // history in memory, leaves the old files whole and goes on working.
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +15,7 @@
 
 #include "settings/history_files.h"
 #include "settings/ini_file.h"
+#include "settings/utf8_path.h"
 #include "tests/ui/main/window_fixture.h"
 
 namespace numora {
@@ -32,14 +35,22 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 
 std::vector<std::string> Names(const QTemporaryDir& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.path().toStdString()))
-        names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(PathFromUtf8(folder.path().toStdString())))
+        names.push_back(Utf8FromPath(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
 
 // While it lives, no file of the process may grow past a few bytes: every write fails part way,
-// as on a full disk.
+// as on a full disk. Windows sets no such limit, and has no /dev/full either.
+#ifdef _WIN32
+constexpr bool kOnWindows = true;
+class TinyFileSizeLimit {
+public:
+    TinyFileSizeLimit() {}
+};
+#else
+constexpr bool kOnWindows = false;
 class TinyFileSizeLimit {
 public:
     TinyFileSizeLimit() {
@@ -60,6 +71,7 @@ private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };
+#endif
 
 class FileStressTest : public WindowTest {
 protected:
@@ -102,6 +114,8 @@ protected:
 
 // A file where a folder should be, a folder where the file should be, and a full device.
 TEST_F(FileStressTest, AHistoryThatCannotBeSavedStaysInTheListAndTheErrorSaysWhy) {
+    if (kOnWindows)
+        GTEST_SKIP() << "its failures are POSIX's: /dev/full, a file taken for a folder";
     WriteBytes(FilePath("plain"), "a file, not a folder");
     fs::create_directory(FilePath("folder"));
     WriteBytes(FilePath("folder/kept"), "kept");
@@ -143,6 +157,8 @@ TEST_F(FileStressTest, AHistoryThatCannotBeSavedStaysInTheListAndTheErrorSaysWhy
 }
 
 TEST_F(FileStressTest, ASaveThatFailsPartWayLeavesTheSavedHistoryWhole) {
+    if (kOnWindows)
+        GTEST_SKIP() << "Windows sets no limit on a process's file size to stop a write part way";
     Evaluate("1+1");
     const std::string saved = FileBytes(FilePath("numora.dat"));
     const ShownMessage tooLarge =
@@ -162,6 +178,8 @@ TEST_F(FileStressTest, ASaveThatFailsPartWayLeavesTheSavedHistoryWhole) {
 }
 
 TEST_F(FileStressTest, ASettingsFileThatCannotBeWrittenKeepsItsValues) {
+    if (kOnWindows)
+        GTEST_SKIP() << "Windows sets no limit on a process's file size to stop a write part way";
     const std::string settings = "[Options]\nAngle=Radian\nDecimals=12\n";
     RestartWithSettings(settings);
     UseOptions([](QWidget& dialog) {

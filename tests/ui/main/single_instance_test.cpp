@@ -67,6 +67,9 @@ bool EndedWithZero(const QProcess& process) {
 }
 
 TEST(SingleInstance, EndpointsDifferByFolderAndAgreeThroughALink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "QFile::link makes a shortcut on Windows, which no path leads through";
+#endif
     QTemporaryDir a, b;
     const auto files = [](const QString& folder) {
         return DataFiles{QDir(folder).filePath(QStringLiteral("numora.ini")).toStdString(), "", ""};
@@ -103,7 +106,10 @@ TEST(SingleInstance, AKilledWindowLeavesNoObstacleToTheNextStart) {
     killed.kill();  // SIGKILL: the window cannot clean up
     ASSERT_TRUE(QTest::qWaitFor([&] { return killed.state() == QProcess::NotRunning; }));
     ASSERT_FALSE(Answers(folder.Endpoint()));
-    ASSERT_TRUE(QFile::exists(folder.Endpoint()));
+#ifndef _WIN32
+    ASSERT_TRUE(
+        QFile::exists(folder.Endpoint()));  // a socket outlives its process; a pipe does not
+#endif
 
     QProcess& next = folder.Start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Answers(folder.Endpoint()); }, kStartMs));

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "settings/ini_file.h"
+#include "tests/support/new_line_endings.h"
 #include "tests/ui/main/window_fixture.h"
 
 namespace numora {
@@ -20,8 +21,8 @@ protected:
 
 TEST_F(StartupTest, AFirstStartWritesTheDefaultsAndShowsThem) {
     EXPECT_EQ(ReadIniFile(FilePath("numora.ini")),
-              "[Options]\nAngle=Degree\nDecimals=10\n[Font]\nSize=9\nColor=clBlack\n"
-              "[History Font]\nSize=8\n[Result Font]\nSize=9\n");
+              WithNewLineEndings("[Options]\nAngle=Degree\nDecimals=10\n[Font]\nSize=9\n"
+                                 "Color=clBlack\n[History Font]\nSize=8\n[Result Font]\nSize=9\n"));
     EXPECT_EQ(window->PanelText(0), "Angle: Degree");
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
     EXPECT_EQ(window->PanelText(2), "ans = 0");
