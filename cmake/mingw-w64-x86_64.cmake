@@ -1,19 +1,11 @@
-# Cross-builds for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix), and runs
-# what it built, the tests' listing included, under Wine.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# The compiler's own libraries go into each executable, so that they run without MinGW's DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The project's build for 64-bit Windows: the compilers and libraries of Qt for Windows, found in
+# NUMORA_QT_WINDOWS when the build has windows, and Wine to run what it builds, the tests'
+# listing included.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64-compilers.cmake)
+if(NUMORA_QT_WINDOWS)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${NUMORA_QT_WINDOWS})
+  list(APPEND CMAKE_PREFIX_PATH ${NUMORA_QT_WINDOWS})
+endif()
 
 find_program(NUMORA_WINE64 wine64 PATHS /usr/lib/wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${NUMORA_WINE64})

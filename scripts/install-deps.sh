@@ -44,6 +44,9 @@ NUMORA_CHECK_PACKAGES=(clang-format-14 clang libclang-rt-14-dev llvm)
 # which cpack works out the package's dependencies, and lintian, which checks the package.
 NUMORA_PACKAGING_PACKAGES=(desktop-file-utils appstream groff-base dpkg-dev file lintian)
 
-# What scripts/test-windows.sh needs: the MinGW-w64 cross compiler, Wine to run what it builds and
-# GoogleTest's sources to build the tests with.
-NUMORA_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest)
+# What scripts/test-windows.sh needs besides what Qt for Windows is built with: Wine with its own
+# fonts to run what it builds, GoogleTest's sources to build the tests with, NSIS for the installer,
+# and the desktop session in which the calculator is tried, which xhost opens to the account that
+# tries the installed program.
+NUMORA_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest
+    nsis xvfb openbox dbus x11-utils x11-xserver-utils xdotool imagemagick)

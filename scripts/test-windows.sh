@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Cross-builds the libraries that need no Qt, numora-eval and their tests for 64-bit Windows with
-# MinGW-w64 and runs them under Wine, then checks a few calls of numora-eval itself. The windows
-# are not built here: on Windows they build with Qt 6 from the same CMake files.
+# Builds Numora for 64-bit Windows with MinGW-w64 and Qt 6 for Windows (which build-qt-windows.sh
+# builds once on a machine and keeps), with warnings as errors, makes the two downloads in
+# build-windows/package/ and tries everything under Wine: each test program, the window tests
+# with the offscreen platform; numora-eval's answers, as on Linux; the calculator from the
+# unpacked zip, in a folder with a non-ASCII name, on a virtual X server with Windows' own platform
+# plugin; and the installer, with the installed program run by an account that cannot write where
+# it was installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/install-deps.sh
 install_deps "${NUMORA_WINDOWS_PACKAGES[@]}"
+source scripts/build-qt-windows.sh
 
 build=$PWD/build-windows
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
-wine=/usr/lib/wine/wine64
+export NUMORA_WINE=/usr/lib/wine/wine64
 
 # GoogleTest from Debian's sources, built once with the same compiler.
 gtest=$build/googletest
@@ -21,38 +26,51 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
     cmake --install "$build/googletest-build" >/dev/null
 fi
 
-# Wine keeps its own folder in the build, made on the first start without asking anything (no
-# .NET or browser engine) and without a display; a server kept running meanwhile makes each
-# program's start quick.
+cmake -S . -B "$build/numora" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DNUMORA_QT_WINDOWS="$NUMORA_QT_WINDOWS" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DNUMORA_WERROR=ON \
+    -DNUMORA_BUILD_BENCH=OFF -DNUMORA_BUILD_TESTS=ON -DGTest_DIR="$gtest/lib/cmake/GTest"
+cmake --build "$build/numora"
+packaging/windows/make-downloads.sh "$build/numora" "$build/package"
+
+# Wine keeps its own folder in the build; a server kept running meanwhile makes each program's
+# start quick.
 export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 unset DISPLAY WAYLAND_DISPLAY
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Making the Wine folder $WINEPREFIX"
-    timeout 300 "$wine" wineboot -i </dev/null >/dev/null 2>&1
+    tests/windows/make-prefix.sh
 fi
 /usr/lib/wine/wineserver -p 2>/dev/null || true  # fails when one is running already
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
 # Wine's own services start with the first program and outlive it: started here, apart, they do
 # not hold the output of a test program open after it ends.
-"$wine" wineboot </dev/null >/dev/null 2>&1
+"$NUMORA_WINE" wineboot </dev/null >/dev/null 2>&1
 
-cmake -S . -B "$build/numora" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DNUMORA_WITH_QT=OFF -DNUMORA_BUILD_BENCH=OFF -DNUMORA_BUILD_TESTS=ON -DGTest_DIR="$gtest/lib/cmake/GTest"
-cmake --build "$build/numora"
+# The test programs load Qt's and the compiler's DLLs from where they were built, and Qt's plugins
+# from Qt's folder.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+compiler_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+export WINEPATH="$(windows_path "$NUMORA_QT_WINDOWS/bin");$(windows_path "$compiler_dlls");$(
+    windows_path /usr/x86_64-w64-mingw32/lib)"
+export QT_PLUGIN_PATH=$(windows_path "$NUMORA_QT_WINDOWS/plugins")
 
 # Runs a test program under Wine, all its tests in one start, and adds them to the counts; one
 # that does not get to its end counts as a failure.
 passed=0
 failed=0
+skipped=0
 run_test_program() {
-    local output ran ok
+    local output ran ok skip
     echo "${1#"$build/numora/"}"
-    output=$("$wine" "$1" --gtest_brief=1 2>&1 | tr -d '\r') || true
+    output=$(QT_QPA_PLATFORM=offscreen "$NUMORA_WINE" "$1" --gtest_brief=1 2>&1 | tr -d '\r') || true
     printf '%s\n' "$output"
     ran=$(sed -n 's/^\[==========\] \([0-9]*\) tests\? from .* ran\..*/\1/p' <<<"$output")
     ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' <<<"$output")
+    skip=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\?[.,].*/\1/p' <<<"$output")
     passed=$((passed + ${ok:-0}))
-    failed=$((failed + ${ran:-1} - ${ok:-0}))
+    skipped=$((skipped + ${skip:-0}))
+    failed=$((failed + ${ran:-1} - ${ok:-0} - ${skip:-0}))
 }
 for program in $(find "$build/numora/tests" -name '*_tests.exe' | sort); do
     run_test_program "$program"
@@ -63,7 +81,7 @@ check() {
     local input=$1 expected=$2 expected_status=$3
     shift 3
     local output status=0
-    output=$(printf '%b' "$input" | "$wine" "$build/numora/tools/numora-eval.exe" "$@" 2>/dev/null |
+    output=$(printf '%b' "$input" | "$NUMORA_WINE" "$build/numora/tools/numora-eval.exe" "$@" 2>/dev/null |
         tr -d '\r') || status=$?
     if [ "$output" = "$expected" ] && [ "$status" = "$expected_status" ]; then
         passed=$((passed + 1))
@@ -80,5 +98,15 @@ check '5c2\n3\xc2\xb2\n2+\n' $'10\n9\nError de sintaxis.' 1
 check '' '' 2 --decimals
 check '' 9 0 '3²'
 
-echo "Windows: $passed passed, $failed failed"
+# The downloads, as a user tries them, each on a desktop of its own.
+for test in tests/windows/*_test.sh; do
+    echo "$test"
+    if tests/desktop/run-on-desktop.sh "$test" "$build/package"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+    fi
+done
+
+echo "Windows: $passed passed, $skipped skipped, $failed failed"
 [ "$failed" -eq 0 ]

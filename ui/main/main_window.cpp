@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "engine/engine_settings.h"
 #include "engine/evaluate.h"
@@ -180,7 +181,6 @@ void CalculatorWindow::BuildPadSeparator() {
 void CalculatorWindow::BuildStatusBar() {
     auto* bar = new QStatusBar(this);
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(kStatusBarHeight);
     // One point below the window's font, so that the panels' texts fit their fixed widths.
     bar->setFont(UiFont(kWindowPointSize - 1));
     for (std::size_t panel = 0; panel < panels_.size(); ++panel) {
@@ -196,6 +196,8 @@ void CalculatorWindow::BuildStatusBar() {
         }
         bar->addWidget(panels_[panel], last ? 1 : 0);
     }
+    // Taller where the style's frames and the font need more, as Windows' do.
+    bar->setFixedHeight(std::max(kStatusBarHeight, bar->sizeHint().height()));
     setStatusBar(bar);
 }
 

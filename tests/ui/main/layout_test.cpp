@@ -32,7 +32,12 @@ TEST_F(LayoutTest, ListCommandLineSeparatorAndStatusBarStandInPlace) {
     EXPECT_EQ(placeOf(&List()), QRect(4, 4, 437, 166));
     EXPECT_EQ(placeOf(&Line()), QRect(4, 174, 437, 22));
     EXPECT_EQ(placeOf(window->findChild<QWidget*>("padSeparator")), QRect(312, 208, 2, 148));
-    EXPECT_EQ(placeOf(window->statusBar()), QRect(0, 363, 445, 19));
+    // The status bar lies along the bottom edge, 19 pixels high where the style's frames and the
+    // font leave its panels' texts room, higher where they need more (Windows' one more).
+    const QRect statusBar = placeOf(window->statusBar());
+    EXPECT_EQ(statusBar, QRect(0, 382 - statusBar.height(), 445, statusBar.height()));
+    EXPECT_GE(statusBar.height(), 19);
+    EXPECT_LE(statusBar.height(), 382 - 356);  // below the pad's last row
     EXPECT_EQ(Line().maxLength(), 32767);
     EXPECT_TRUE(Line().font().bold());
 
