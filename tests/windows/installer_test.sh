@@ -37,21 +37,15 @@ else
 fi
 trap cleanup EXIT
 export WINEPREFIX=$home/wine
-cp "$1"/Numora-*-setup.exe "$home/setup.exe"
-chmod a+r "$home/setup.exe"
-
-wine() {
-    "${RUN_AS[@]}" env WINEPREFIX="$WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' \
-        DISPLAY="$DISPLAY" "$NUMORA_WINE" "$@" </dev/null
-}
 "${RUN_AS[@]}" env WINEPREFIX="$WINEPREFIX" "$here/make-prefix.sh"
 
 drive=$WINEPREFIX/drive_c
+cp "$1"/Numora-*-setup.exe "$drive/setup.exe"
 installed=$drive/Program\ Files/Numora
 shortcut=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Numora.lnk
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Numora'
 
-wine "$(printf 'Z:%s' "${home//\//\\}")\\setup.exe" /S >/dev/null 2>&1 || fail "the installer failed"
+wine 'C:\setup.exe' /S >/dev/null 2>&1 || fail "the installer failed"
 for file in numora.exe numora-eval.exe Qt6Core.dll platforms/qwindows.dll uninstall.exe; do
     [ -f "$installed/$file" ] || fail "the installer did not put down $file"
 done

@@ -15,10 +15,15 @@ fail() {
     exit 1
 }
 
+# Runs a Windows program, with its arguments, as the RUN_AS account on the session's display.
+wine() {
+    "${RUN_AS[@]}" env DISPLAY="$DISPLAY" WINEPREFIX="$WINEPREFIX" WINEDEBUG=-all \
+        WINEDLLOVERRIDES='mscoree,mshtml=' "$NUMORA_WINE" "$@" </dev/null
+}
+
 # Starts EXECUTABLE from FOLDER, its working folder, and waits for its window.
 start_calculator() {
-    (cd "$1" && exec "${RUN_AS[@]}" env DISPLAY="$DISPLAY" WINEPREFIX="$WINEPREFIX" \
-        WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' "$NUMORA_WINE" "$2") &
+    (cd "$1" && wine "$2") &
     calculator_pid=$!
     local tries
     for ((tries = 600; tries > 0; tries--)); do

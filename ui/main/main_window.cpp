@@ -155,7 +155,6 @@ void CalculatorWindow::BuildHistoryList() {
     history_->setSelectionMode(QAbstractItemView::SingleSelection);
     history_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     history_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    history_->setContextMenuPolicy(Qt::CustomContextMenu);
     history_->installEventFilter(this);
     connect(history_, &QListView::doubleClicked, this, &CalculatorWindow::AddSelectedLine);
 }
@@ -166,7 +165,6 @@ void CalculatorWindow::BuildCommandLine() {
     commandLine_->setGeometry(4, 174, 437, 22);
     commandLine_->setMaxLength(static_cast<int>(kLongestExpression));
     commandLine_->setFont(UiFont(kWindowPointSize, true));
-    commandLine_->setContextMenuPolicy(Qt::CustomContextMenu);
     commandLine_->installEventFilter(this);
     connect(commandLine_, &QLineEdit::textChanged, this, &CalculatorWindow::CommandLineChanged);
 }

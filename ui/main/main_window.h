@@ -75,8 +75,9 @@ private:
     void BuildStatusBar();
     void BuildMenus(PopupMenus& menus);
     // The rows as menu items that act on this window; the command line's state enables those
-    // that name one.
-    std::vector<PopupMenuItem> MenuItemsOf(std::span<const MenuRow> rows);
+    // that name one, which start as atStart has it.
+    std::vector<PopupMenuItem> MenuItemsOf(std::span<const MenuRow> rows,
+                                           const CommandMenuState& atStart);
     CommandMenuState CommandMenuStateNow() const;
 
     // Files: the settings, and the history loaded at the start and saved at the end.

@@ -14,16 +14,17 @@
 namespace numora {
 
 void CalculatorWindow::BuildMenus(PopupMenus& menus) {
+    const CommandMenuState atStart = InitialCommandMenuState(ClipboardHasText());
     std::vector<PopupMenuItem> command;
     for (const Submenu& submenu : CommandMenuRows()) {
         command.push_back({.name = submenu.name,
                            .caption = QString::fromUtf8(submenu.caption),
-                           .submenu = MenuItemsOf(submenu.rows)});
+                           .submenu = MenuItemsOf(submenu.rows, atStart)});
     }
     menus.Attach(commandLine_, command)->setObjectName(QStringLiteral("commandMenu"));
 
     // Copy and Add act on the selected line, and are off as the window starts.
-    std::vector<PopupMenuItem> history = MenuItemsOf(HistoryMenuRows());
+    std::vector<PopupMenuItem> history = MenuItemsOf(HistoryMenuRows(), atStart);
     for (PopupMenuItem& item : history) {
         item.enabled = [this](bool current) {
             return RowItemsEnabled(historyModel_->rowCount(), SelectedLine() >= 0, current);
@@ -33,8 +34,8 @@ void CalculatorWindow::BuildMenus(PopupMenus& menus) {
     menus.Attach(history_, history)->setObjectName(QStringLiteral("historyMenu"));
 }
 
-std::vector<PopupMenuItem> CalculatorWindow::MenuItemsOf(std::span<const MenuRow> rows) {
-    const CommandMenuState atStart = InitialCommandMenuState(ClipboardHasText());
+std::vector<PopupMenuItem> CalculatorWindow::MenuItemsOf(std::span<const MenuRow> rows,
+                                                         const CommandMenuState& atStart) {
     std::vector<PopupMenuItem> items;
     for (const MenuRow& row : rows) {
         PopupMenuItem& item =
