@@ -46,9 +46,11 @@ TEST(CatalogContent, FunctionGroupsHoldEachOfTheEntriesOnce) {
                                              "Trigonometry"}));
     ASSERT_EQ(CatalogFunctions().size(), 35u);
     ExpectRunsTile(FunctionCategories(), 35);
-    const std::set<std::string_view> distinct(CatalogFunctions().begin(), CatalogFunctions().end());
+    std::set<std::string_view> distinct;
+    for (const CatalogFunction& entry : CatalogFunctions())
+        distinct.insert(entry.shown);
     EXPECT_EQ(distinct.size(), 35u);
-    EXPECT_EQ(RowsOf(CatalogFunctions(), FunctionCategories()[3].rows)[3], "\xB2");
+    EXPECT_EQ(RowsOf(CatalogFunctions(), FunctionCategories()[3].rows)[3].shown, "\xB2");
 }
 
 TEST(CatalogContent, ConstantsAreMathematicalThenPhysical) {
