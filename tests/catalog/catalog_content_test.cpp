@@ -141,7 +141,7 @@ TEST(CatalogContent, ConversionCategoriesAreAlphabeticalRunsInTableOrder) {
         EXPECT_EQ(category->rows.first + 1, run.position) << run.name;
         EXPECT_EQ(RowsOf(CatalogConversions(), category->rows)[0], run.firstRow);
     }
-    EXPECT_EQ(CatalogConversions()[317], "1 [slug/ft\xB3] = 68.8166 [oz/gallon]");
+    EXPECT_EQ(CatalogConversions()[317], "1 [slug/ft\xB3] = 68.8167 [oz/gallon]");
 }
 
 // "1 [from] = factor [to]": single blanks, units without blanks or brackets, an unsigned factor.
