@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <clocale>
 
+#include "ui/main/data_files.h"
 #include "ui/main/main_window.h"
 #include "ui/main/single_instance.h"
 
 int main(int argc, char** argv) {
+    numora::SetHomeFolderForQt();
     QApplication app(argc, argv);
     // Numbers are read and written with the decimal separator of the user's regional settings,
     // which the C library takes on here (Qt does so itself on POSIX systems, not on Windows).
