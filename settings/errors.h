@@ -14,8 +14,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Settings file. The reason is told only for a file marked read-only, as the user's mark that a
-// user can undo: "Unable to write to <path>. The file is read-only".
+// Settings file. A reason is added only for a file marked read-only, a mark that the user made and
+// can take off: "Unable to write to <path>. The file is read-only".
 std::string UnableToWriteText(std::string_view path, const std::error_code& reason = {});
 
 // Files written or read whole; reason is the system's explanation (ReasonText).
