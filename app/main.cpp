@@ -4,10 +4,12 @@
 #include <clocale>
 
 #include "ui/common/translations.h"
+#include "ui/main/data_files.h"
 #include "ui/main/main_window.h"
 #include "ui/main/single_instance.h"
 
 int main(int argc, char** argv) {
+    numora::SetHomeFolderForQt();
     QApplication app(argc, argv);
     numora::InstallTranslations(app);
     // Numbers are read and written with the decimal separator of the user's regional settings,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/home_folder.h"
 #include "tools/command_line.h"
 #include "tools/eval_history.h"
 #include "tools/eval_session.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
         for (const std::string& expression : options.expressions)
             evaluate(expression);
     } else if (!numora::EditLines(
-                   numora::EvalHistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
+                   numora::EvalHistoryPath(std::getenv("XDG_STATE_HOME"), numora::HomeFolder()),
                    evaluate)) {
         std::ios::sync_with_stdio(false);
         std::cin.tie(nullptr);
