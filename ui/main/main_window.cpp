@@ -168,6 +168,7 @@ QWidget* CalculatorWindow::BuildHistoryList(QWidget* parent) {
     historyDelegate_ = new HistoryDelegate(this);
     history_ = new QListView(parent);
     history_->setObjectName(QStringLiteral("history"));
+    history_->setAccessibleName(tr("History"));
     history_->setModel(historyModel_);
     history_->setItemDelegate(historyDelegate_);
     history_->setUniformItemSizes(true);
@@ -182,6 +183,7 @@ QWidget* CalculatorWindow::BuildHistoryList(QWidget* parent) {
 QWidget* CalculatorWindow::BuildCommandLine(QWidget* parent) {
     commandLine_ = new SelectionKeepingLineEdit(parent);
     commandLine_->setObjectName(QStringLiteral("commandLine"));
+    commandLine_->setAccessibleName(tr("Command line"));
     // As high as its font needs, at least as designed.
     commandLine_->setMinimumHeight(UiPixels(kCommandLineHeight));
     commandLine_->setMaxLength(static_cast<int>(kLongestExpression));
