@@ -52,8 +52,8 @@ ColorComboBox::ColorComboBox(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new ColorEntryDelegate(this));
 }
 
-void ColorComboBox::AddColor(const QString& name, const QColor& color) {
-    addItem(name);
+void ColorComboBox::AddColor(const QString& name, const QColor& color, const QVariant& value) {
+    addItem(name, value);
     setItemData(count() - 1, color, Qt::DecorationRole);
 }
 

@@ -18,8 +18,8 @@ class ColorComboBox : public QComboBox {
 public:
     explicit ColorComboBox(QWidget* parent = nullptr);
 
-    // Adds an entry showing name with a swatch of color.
-    void AddColor(const QString& name, const QColor& color);
+    // Adds an entry showing name with a swatch of color, carrying value as its data.
+    void AddColor(const QString& name, const QColor& color, const QVariant& value);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
