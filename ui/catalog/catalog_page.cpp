@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QShowEvent>
 
+#include "ui/catalog/design_size.h"
 #include "ui/common/fitted_button.h"
 
 namespace numora {
@@ -85,7 +86,7 @@ void CatalogPage::showEvent(QShowEvent* event) {
 QPushButton* NewCatalogButton(const QString& caption, const QString& name, QWidget* parent) {
     auto* button = new FittedButton(caption, parent);
     button->setObjectName(name);
-    button->setMinimumSize(75, 25);
+    KeepDesignMinimum(*button, QSize(75, 25));
     return button;
 }
 

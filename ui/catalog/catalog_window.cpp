@@ -47,7 +47,7 @@ CatalogWindow::CatalogWindow(QWidget* calculator, char decimalSeparator)
     clientLayout->addWidget(pages_);
     status_ = new QLabel(this);
     status_->setObjectName("status");
-    status_->setMinimumWidth(150);
+    KeepDesignMinimum(*status_, QSize(150, 0));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(status_);
 

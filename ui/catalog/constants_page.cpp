@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "catalog/catalog_rows.h"
+#include "ui/catalog/design_size.h"
 #include "ui/catalog/page_controls.h"
 #include "ui/common/code_page_text.h"
 
@@ -30,11 +31,11 @@ ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwn
     auto* descriptionBox = new QGroupBox;
     descriptionBox->setObjectName("descriptionBox");
     descriptionBox->setAccessibleName(tr("Description"));
-    descriptionBox->setMinimumSize(287, 41);
+    KeepDesignMinimum(*descriptionBox, QSize(287, 41));
     description_ = new QLabel;
     description_->setObjectName("description");
     description_->setAlignment(Qt::AlignCenter);
-    description_->setMinimumHeight(19);
+    KeepDesignMinimum(*description_, QSize(0, 19));
     auto* descriptionLine = new QHBoxLayout(descriptionBox);
     descriptionLine->setContentsMargins(3, 0, 3,
                                         0);  // 6 from the box's edges, its frame's 3 included

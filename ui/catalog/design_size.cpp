@@ -43,9 +43,12 @@ private:
 }  // namespace
 
 QSize ScaledToFont(const QWidget& widget, QSize design) {
+    constexpr qreal kDesignDpi = 96;
     QFont designFont = widget.font();
     designFont.setPointSize(kCatalogPointSize);
-    const qreal designHeight = QFontMetricsF(designFont).height();
+    // The font's height as drawn at the design's 96 dots per inch, whatever the screen's.
+    const qreal designHeight =
+        QFontMetricsF(designFont).height() * kDesignDpi / widget.logicalDpiY();
     const qreal height = QFontMetricsF(widget.font()).height();
     if (height <= designHeight)
         return design;

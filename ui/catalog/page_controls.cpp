@@ -19,7 +19,7 @@ namespace numora {
 QGroupBox* NewGroupBox(const QString& name, const QString& caption) {
     auto* box = new QGroupBox(caption);
     box->setObjectName(name);
-    box->setMinimumSize(287, 45);
+    KeepDesignMinimum(*box, QSize(287, 45));
     return box;
 }
 
@@ -37,8 +37,8 @@ QComboBox* AddCategoryList(QGroupBox* box, const QString& name, const QString& a
     // chosen item, by the box's, which would otherwise repeat from page to page.
     list->setAccessibleName(accessibleName);
     box->setAccessibleName(accessibleName);
-    // As wide as its longest choice needs.
-    list->setMinimumSize(151, 21);
+    // Wider where its longest choice needs it.
+    KeepDesignMinimum(*list, QSize(151, 21));
     list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     PlaceInGroupBox(box, list);
     for (std::size_t index = 0; index < choices.size(); ++index)

@@ -38,7 +38,7 @@ std::vector<CatalogRow> RunRows(std::span<const Row> table, RowRun run, TextOf t
     return rows;
 }
 
-// A group box as wide as the page and at least 45 pixels high, whose caption names what it holds.
+// A group box as wide as the page and at least 287 × 45, whose caption names what it holds.
 QGroupBox* NewGroupBox(const QString& name, const QString& caption);
 
 // Puts a control at the left of a group box, below its caption.

@@ -21,8 +21,14 @@ public:
     // Adds an entry showing name with a swatch of color, carrying value as its data.
     void AddColor(const QString& name, const QColor& color, const QVariant& value);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize WithSwatches(QSize hint) const;
 };
 
 }  // namespace numora

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +44,18 @@ TEST_P(DialogLayoutTest, TheOptionsShowEveryTextWholeWithTheListsInOneColumn) {
     for (const QComboBox* list : lists) {
         EXPECT_EQ(list->mapTo(&dialog, QPoint()).x(), lists[0]->mapTo(&dialog, QPoint()).x())
             << list->objectName().toStdString();
+    }
+
+    // Each colour's name has room right of its swatch.
+    auto* colors = dialog.findChild<QComboBox*>(QStringLiteral("expressionFontColor"));
+    QStyleOptionComboBox option;
+    option.initFrom(colors);
+    const QRect field = colors->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, colors);
+    for (int index = 0; index < colors->count(); ++index) {
+        EXPECT_LE(32 + colors->fontMetrics().horizontalAdvance(colors->itemText(index)),
+                  field.width())
+            << colors->itemText(index).toStdString();
     }
 }
 
