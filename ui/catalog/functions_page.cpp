@@ -19,10 +19,12 @@ namespace {
 
 // The entries as list rows, each with its place in the table of functions.
 std::vector<CatalogRow> FunctionRows(const std::vector<std::string_view>& entries) {
-    const std::span<const std::string_view> table = CatalogFunctions();
+    const std::span<const CatalogFunction> table = CatalogFunctions();
     std::vector<CatalogRow> rows;
     for (std::string_view entry : entries) {
-        const auto at = std::find(table.begin(), table.end(), entry);
+        const auto at = std::find_if(table.begin(), table.end(), [entry](const CatalogFunction& f) {
+            return f.shown == entry;
+        });
         rows.push_back({entry, static_cast<std::size_t>(at - table.begin())});
     }
     return rows;
@@ -77,7 +79,7 @@ std::optional<QString> FunctionsPage::SelectedEntry() const {
     const std::optional<std::size_t> index = SelectedTableIndex(*functions_);
     if (!index)
         return std::nullopt;
-    return FromCp1252(CatalogFunctions()[*index]);
+    return FromCp1252(CatalogFunctions()[*index].text);
 }
 
 void FunctionsPage::AddSelected() {
