@@ -1,4 +1,5 @@
-// The controls and actions the three pages of the catalog window share.
+// The controls and actions the three pages of the catalog window share. Sizes are the design's at
+// the window's 8-point font; a larger font grows them in proportion (design_size.h).
 #pragma once
 
 #include <QKeySequence>
