@@ -1,6 +1,8 @@
 // The catalog window laid out: at its design font each page keeps the places it was drawn with, in
 // a window of that one size; at a larger font, the window's own or the application's, it grows
 // and every text shows whole.
+#include <QFontDatabase>
+
 #include "tests/support/layout_faults.h"
 #include "tests/support/spoken_name.h"
 #include "tests/ui/catalog/catalog_window_fixture.h"
@@ -38,6 +40,9 @@ protected:
 };
 
 TEST_F(CatalogLayoutTest, AtTheDesignFontThePagesKeepTheirPlaces) {
+    if (QFontDatabase::families().isEmpty())
+        GTEST_SKIP() << "no fonts here (the offscreen platform on Windows): every character is a "
+                        "wide box, and the texts do not fit the design";
     Open();
     struct Place {
         int page;
@@ -70,6 +75,7 @@ TEST_F(CatalogLayoutTest, AtTheDesignFontThePagesKeepTheirPlaces) {
         EXPECT_EQ(PlaceInPage(place.control), place.rect);
     }
     EXPECT_EQ(Control<QTabWidget>("pages").currentWidget()->size(), QSize(295, 402));
+    EXPECT_EQ(window->size(), QSize(303, 452));
     EXPECT_EQ(window->minimumSize(), window->size());
     EXPECT_EQ(window->maximumSize(), window->size());
 

@@ -10,7 +10,6 @@ namespace {
 TEST_F(CatalogWindowTest, OpensOnTheConversionPageAndCountsThePageShown) {
     Open();
     EXPECT_EQ(window->windowTitle(), "Catalog");
-    EXPECT_EQ(window->size(), QSize(303, 452));
     EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
     auto& pages = Control<QTabWidget>("pages");
     ASSERT_EQ(pages.count(), 3);
