@@ -6,6 +6,7 @@
 #include "engine/number_text.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
+#include "ui/common/screen_reader_announcement.h"
 #include "ui/main/history_model.h"
 #include "ui/main/main_window.h"
 
@@ -43,6 +44,8 @@ void CalculatorWindow::Evaluate() {
             commandLine_->end(false);
             commandLine_->selectAll();
             commandLine_->setFocus();
+            AnnounceToScreenReaders(*commandLine_,
+                                    FromCp1252(FormatNumber(answerValue_, separator)));
             break;
         case Outcome::Empty:
             break;
