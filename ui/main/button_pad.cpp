@@ -62,15 +62,24 @@ QSize CaptionNeed(const QFont& font, const QString& caption) {
             metrics.height() + room};
 }
 
+// A button that asks its cell for no more than its caption needs, where the style would ask for
+// more room than the designed cells have; it fills the cell the grid gives it.
+class PadKey : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override {
+        return text().isEmpty() ? iconSize() : CaptionNeed(font(), text());
+    }
+};
+
 }  // namespace
 
 ButtonPad::ButtonPad(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pad"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* grid = new QGridLayout(this);
-    // At least as large as the cells and the captions need: the grid's size hint leaves the
-    // captions out.
-    grid->setSizeConstraint(QLayout::SetMinimumSize);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(UiPixels(kSpacing));
     for (int column = 0; column < kNarrowColumns; ++column)
@@ -87,11 +96,10 @@ ButtonPad::ButtonPad(QWidget* parent) : QWidget(parent) {
 }
 
 void ButtonPad::AddButton(QGridLayout& grid, const PadButton& row) {
-    auto* button = new QToolButton(this);
+    auto* button = new PadKey(this);
     button->setObjectName(QString::fromUtf8(row.name));
     button->setFocusPolicy(Qt::NoFocus);
-    // The button fills its cell; the grid gives the cells their sizes.
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     if (IsPicture(row.face)) {
         button->setIconSize(QSize(UiPixels(kPictureSize), UiPixels(kPictureSize)));
         pictures_.emplace_back(button, row.face);
@@ -99,7 +107,6 @@ void ButtonPad::AddButton(QGridLayout& grid, const PadButton& row) {
         const QString caption = CaptionOf(row);
         button->setFont(ButtonFontFrom(font(), row, caption));
         button->setText(caption);
-        button->setMinimumSize(CaptionNeed(button->font(), caption));
     }
     button->setToolTip(QString::fromUtf8(row.toolTip));
     button->setAccessibleName(QString::fromUtf8(row.accessibleName));

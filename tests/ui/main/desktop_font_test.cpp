@@ -1,6 +1,6 @@
 // The window when the desktop's font is larger than usual: its texts, buttons and layout grow in
-// proportion, the option font sizes with them, and every text still shows whole. At the usual
-// size or below it the window is as designed.
+// proportion, the option font sizes with them, and every text still shows whole, as with a font
+// wider than the design's. At the usual size or below it the window is as designed.
 #include <QFontDatabase>
 #include <QStatusBar>
 
@@ -86,6 +86,29 @@ TEST_P(LargerFontTest, TheOptionFontSizesScaleWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, LargerFontTest, ::testing::Values(16, 20));
+
+// A desktop font whose captions do not fit the designed cells.
+class WideFontTest : public WindowTest {
+protected:
+    void SetUp() override {
+        QFont wide = usual_;
+        wide.setLetterSpacing(QFont::PercentageSpacing, 250);
+        QApplication::setFont(wide);
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        QApplication::setFont(usual_);
+    }
+
+    const QFont usual_ = QApplication::font();
+};
+
+TEST_F(WideFontTest, ThePadsCellsWidenForTheirCaptionsWithNothingCut) {
+    EXPECT_GT(Button("clearButton").width(), 36);
+    EXPECT_EQ(Button("sevenButton").width(), Button("fourButton").width());  // a column stays one
+    EXPECT_EQ(ClippedControls(*window).join("; ").toStdString(), "");
+}
 
 TEST_P(UsualFontTest, TheWindowIsAsDesigned) {
     if (QFontDatabase::families().isEmpty())
