@@ -12,12 +12,19 @@ namespace numora {
 // than a gigabyte (file_too_large) are refused unread; a folder gives is_a_directory.
 [[nodiscard]] std::error_code ReadWholeFile(const std::string& path, std::string& bytes);
 
+// What a write does when path is a symbolic link: replace the file it points to, as for the user's
+// own settings and history kept elsewhere; or replace the link itself, for a file that only this
+// program makes, so that it never writes through a link into another file.
+enum class AtALink { ReplaceTarget, ReplaceLink };
+
 // Writes bytes to a new file in the folder of path, flushes it to the disk and renames it over
 // path: afterwards path holds either its old content or all of bytes. The mode of an old file is
-// kept, and a symbolic link is followed rather than replaced. A device or pipe is written in place.
-[[nodiscard]] std::error_code WriteWholeFile(const std::string& path, std::string_view bytes);
+// kept. A device or pipe is written in place.
+[[nodiscard]] std::error_code WriteWholeFile(const std::string& path, std::string_view bytes,
+                                             AtALink atALink = AtALink::ReplaceTarget);
 
 // WriteWholeFile, raising FileError "Cannot create file "<path>". <reason>" when it fails.
-void CreateWholeFile(const std::string& path, std::string_view bytes);
+void CreateWholeFile(const std::string& path, std::string_view bytes,
+                     AtALink atALink = AtALink::ReplaceTarget);
 
 }  // namespace numora

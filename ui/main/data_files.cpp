@@ -15,7 +15,7 @@ namespace {
 
 DataFiles FilesIn(const QString& folder, const QString& executableName) {
     const std::string beside = QDir(folder).filePath(executableName).toStdString();
-    return {SettingsFilePath(beside), HistoryFilePath(beside), std::string(kHistoryTextFileName)};
+    return {SettingsFilePath(beside), HistoryFilePath(beside), HistoryTextFilePath(beside)};
 }
 
 // A file that cannot be copied is left behind: the program then starts as on a first run.

@@ -44,7 +44,7 @@ TEST(DataFiles, AWritableFolderKeepsTheFilesBesideTheExecutable) {
                                             user.filePath(QStringLiteral("Numora")));
     EXPECT_EQ(files.settings, PathIn(install, "numora.ini"));
     EXPECT_EQ(files.history, PathIn(install, "numora.dat"));
-    EXPECT_EQ(files.historyText, "history.txt");
+    EXPECT_EQ(files.historyText, PathIn(install, "history.txt"));
     EXPECT_FALSE(QDir(user.filePath(QStringLiteral("Numora"))).exists());
 }
 
@@ -60,6 +60,7 @@ TEST(DataFiles, AnUnwritableFolderLeavesItsFilesToTheUsersFolder) {
     const DataFiles files = ChooseDataFiles(executable, false, userFolder);
     EXPECT_EQ(files.settings, PathIn(user, "Numora/numora.ini"));
     EXPECT_EQ(files.history, PathIn(user, "Numora/numora.dat"));
+    EXPECT_EQ(files.historyText, PathIn(user, "Numora/history.txt"));
     EXPECT_EQ(Bytes(files.settings), kOptions);
     EXPECT_EQ(Bytes(files.history), "history bytes");
 

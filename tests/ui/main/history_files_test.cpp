@@ -9,6 +9,7 @@
 #include "settings/history_record.h"
 #include "tests/ui/main/window_fixture.h"
 #include "ui/common/url_opener.h"
+#include "ui/main/data_files.h"
 
 namespace numora {
 namespace {
@@ -138,6 +139,25 @@ TEST_F(HistoryFilesTest, TheTextButtonWritesTheTextAndOpensIt) {
     EXPECT_EQ(FileBytes(FilePath("history.txt")), "4/2\r\n   2\r\n");
     EXPECT_EQ(opened, std::vector<QUrl>(
                           2, QUrl::fromLocalFile(QString::fromStdString(FilePath("history.txt")))));
+}
+
+// Started from a folder that holds a history.txt of the user's, the calculator leaves it alone and
+// writes its own beside its history file.
+TEST_F(HistoryFilesTest, TheTextCopyLiesBesideTheHistoryNeverInTheWorkingFolder) {
+    QTemporaryDir working;
+    const std::string notes = working.filePath(QStringLiteral("history.txt")).toStdString();
+    std::ofstream(notes, std::ios::binary) << "the user's notes";
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    window.reset();
+    window =
+        std::make_unique<CalculatorWindow>(DataFilesFor(folder.filePath(QStringLiteral("numora"))));
+    Evaluate("1+1");
+    window.reset();
+    QDir::setCurrent(started);
+
+    EXPECT_EQ(FileBytes(notes), "the user's notes");
+    EXPECT_EQ(FileBytes(FilePath("history.txt")), "1+1\r\n   2\r\n");
 }
 
 TEST_F(HistoryFilesTest, TheTextButtonReportsAFileItCannotCreate) {
