@@ -3,12 +3,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListView>
 
 #include "engine/blank_trim.h"
 #include "ui/common/clipboard_text.h"
+#include "ui/common/message_box.h"
 #include "ui/common/token_insertion.h"
+#include "ui/main/command_line_edit.h"
 #include "ui/main/history_model.h"
 #include "ui/main/line_editing.h"
 #include "ui/main/main_window.h"
@@ -29,14 +30,26 @@ void Show(QLineEdit& field, const EditedLine& edited) {
 
 }  // namespace
 
+void CalculatorWindow::InsertIntoCommandLine(const QString& text, int advance) {
+    commandLine_->InsertText(text, advance);
+}
+
+void CalculatorWindow::ShowTextRefused(qsizetype length) {
+    ShowMessage(this, MessageKind::Information,
+                tr("The text was not put into the command line: the line would hold %1 "
+                   "characters, and it holds at most %2.")
+                    .arg(length)
+                    .arg(commandLine_->maxLength()));
+}
+
 void CalculatorWindow::InsertTokenAtCaret(std::string_view token) {
     const QString text = QString::fromUtf8(token);
-    InsertToken(*commandLine_, text, CaretAdvance(text));
+    InsertIntoCommandLine(text, CaretAdvance(text));
 }
 
 // The caret goes behind the whole text, even behind a function's parentheses.
 void CalculatorWindow::InsertCatalogText(const QString& text) {
-    InsertToken(*commandLine_, text, static_cast<int>(text.size()));
+    InsertIntoCommandLine(text, static_cast<int>(text.size()));
 }
 
 void CalculatorWindow::DeleteBackward() {
@@ -73,7 +86,7 @@ void CalculatorWindow::PasteTrimmed() {
         text = WithoutBlanksAtTheEnds(clipboard.text());
         clipboard.setText(text);
     }
-    InsertToken(*commandLine_, text, static_cast<int>(text.size()));
+    InsertIntoCommandLine(text, static_cast<int>(text.size()));
 }
 
 void CalculatorWindow::CopyFromFocused() {
@@ -97,7 +110,7 @@ void CalculatorWindow::CutCommandSelection() {
 }
 
 void CalculatorWindow::PasteIntoCommandLine() {
-    commandLine_->paste();
+    commandLine_->Paste();
 }
 
 void CalculatorWindow::SelectAllOfCommandLine() {

@@ -1,11 +1,11 @@
 // The Enter command: evaluates the command line, appends the history pair and sets the answer.
-#include <QLineEdit>
 
 #include "engine/engine_settings.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
+#include "ui/main/command_line_edit.h"
 #include "ui/main/history_model.h"
 #include "ui/main/main_window.h"
 

@@ -3,14 +3,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListView>
 
 #include "engine/blank_trim.h"
 #include "ui/common/code_page_text.h"
-#include "ui/common/token_insertion.h"
+#include "ui/main/command_line_edit.h"
 #include "ui/main/history_model.h"
-#include "ui/main/line_editing.h"
 #include "ui/main/main_window.h"
 
 namespace numora {
@@ -50,7 +48,7 @@ void CalculatorWindow::SelectNextLine() {
 
 void CalculatorWindow::AddSelectedLine() {
     const QString text = TrimmedSelectedText();
-    InsertToken(*commandLine_, text, static_cast<int>(text.size()));
+    InsertIntoCommandLine(text, static_cast<int>(text.size()));
 }
 
 // Down on the last line goes on into the command line; Enter inserts the selected line at the
@@ -63,9 +61,7 @@ bool CalculatorWindow::HistoryKey(const QKeyEvent& key) {
     const QString text = TrimmedSelectedText();
     const int caret = savedCaret_;
     commandLine_->setCursorPosition(caret);
-    commandLine_->setText(
-        InsertAtCaret(commandLine_->text(), text, caret, SelectionOf(*commandLine_).length));
-    commandLine_->setCursorPosition(caret + static_cast<int>(text.size()));
+    InsertIntoCommandLine(text, static_cast<int>(text.size()));
     savedCaret_ = caret;
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QStatusBar>
 #include <algorithm>
@@ -15,9 +14,9 @@
 #include "ui/common/popup_menus.h"
 #include "ui/common/readable_colors.h"
 #include "ui/common/ui_font.h"
+#include "ui/main/command_line_edit.h"
 #include "ui/main/history_delegate.h"
 #include "ui/main/history_model.h"
-#include "ui/main/selection_keeping_line_edit.h"
 
 // The pictures are compiled into a static library; this pulls them into the program.
 static void InitResources() {
@@ -160,13 +159,16 @@ void CalculatorWindow::BuildHistoryList() {
 }
 
 void CalculatorWindow::BuildCommandLine() {
-    commandLine_ = new SelectionKeepingLineEdit(centralWidget());
+    commandLine_ = new CommandLineEdit(centralWidget());
     commandLine_->setObjectName(QStringLiteral("commandLine"));
     commandLine_->setGeometry(4, 174, 437, 22);
     commandLine_->setMaxLength(static_cast<int>(kLongestExpression));
     commandLine_->setFont(UiFont(kWindowPointSize, true));
     commandLine_->installEventFilter(this);
     connect(commandLine_, &QLineEdit::textChanged, this, &CalculatorWindow::CommandLineChanged);
+    // After the event that brought the text, which may be a drop that waits for its answer.
+    connect(commandLine_, &CommandLineEdit::TextRefused, this, &CalculatorWindow::ShowTextRefused,
+            Qt::QueuedConnection);
 }
 
 void CalculatorWindow::BuildPadSeparator() {

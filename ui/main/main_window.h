@@ -15,11 +15,11 @@
 
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QListView;
 
 namespace numora {
 
+class CommandLineEdit;
 class HistoryDelegate;
 class CatalogWindow;
 class HistoryModel;
@@ -106,7 +106,10 @@ private:
     void ShowAnswer();
     void ScrollHistoryToEnd();
 
-    // Command line editing.
+    // Command line editing. Every insertion goes through InsertIntoCommandLine, which refuses a
+    // text that would make the line too long.
+    void InsertIntoCommandLine(const QString& text, int advance);
+    void ShowTextRefused(qsizetype length);
     void InsertTokenAtCaret(std::string_view token);
     // The catalog's Add: text in place of the selection or at the caret.
     void InsertCatalogText(const QString& text);
@@ -138,7 +141,7 @@ private:
     void CopySelectedLine();
     void CopyAndAddSelectedLine();
 
-    QLineEdit* commandLine_ = nullptr;
+    CommandLineEdit* commandLine_ = nullptr;
     QListView* history_ = nullptr;
     DataFiles files_;
     long double answerValue_ = 0;

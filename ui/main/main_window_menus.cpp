@@ -1,5 +1,4 @@
 // The two popup menus, built from their tables, and the states that enable their items.
-#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 
@@ -7,6 +6,7 @@
 #include "ui/common/menu_rules.h"
 #include "ui/common/popup_menus.h"
 #include "ui/common/token_insertion.h"
+#include "ui/main/command_line_edit.h"
 #include "ui/main/history_model.h"
 #include "ui/main/main_window.h"
 #include "ui/main/menu_items.h"

@@ -3,7 +3,6 @@
 #include <QToolButton>
 
 #include "engine/engine_settings.h"
-#include "ui/common/token_insertion.h"
 #include "ui/main/main_window.h"
 #include "ui/main/pad_buttons.h"
 
@@ -57,7 +56,7 @@ void CalculatorWindow::BuildPad() {
 
 // The engine reads numbers with the locale's decimal separator, so the pad writes them with it.
 void CalculatorWindow::InsertDecimalSeparator() {
-    InsertToken(*commandLine_, QString(QLatin1Char(LocaleDecimalSeparator())), 1);
+    InsertIntoCommandLine(QString(QLatin1Char(LocaleDecimalSeparator())), 1);
 }
 
 }  // namespace numora

@@ -1,6 +1,7 @@
 // Editing the command line with the pad, its menu, its shortcuts and the clipboard.
 #include <QMenu>
 #include <QMimeData>
+#include <functional>
 
 #include "tests/ui/main/window_fixture.h"
 
@@ -291,6 +292,36 @@ TEST_F(CommandLineTest, ChangesScrollTheHistoryToItsEndAndFocusTheLine) {
     EXPECT_EQ(Focused(), &Line());
     EXPECT_TRUE(
         List().viewport()->rect().contains(List().visualRect(List().model()->index(99, 0))));
+}
+
+// A text copied from several lines of an editor: the field's own ways paste it as it stands but for
+// the line breaks and tabs; the Paste button trims its ends first. X11's middle button is tried on
+// a real X server (tests/desktop).
+TEST_F(CommandLineTest, PastedLineBreaksAndTabsArriveAsBlanks) {
+    const QString copied = QStringLiteral("  12+3\n*2\t \n");
+    const struct {
+        const char* how;
+        std::function<void()> paste;
+        const char* line;
+    } ways[] = {
+        {"Ctrl+V", [this] { QTest::keyClick(&Line(), Qt::Key_V, Qt::ControlModifier); },
+         "  12+3 *2   "},
+        {"Shift+Insert", [this] { QTest::keyClick(&Line(), Qt::Key_Insert, Qt::ShiftModifier); },
+         "  12+3 *2   "},
+        {"the menu's Paste", [this] { Item("commandPaste").trigger(); }, "  12+3 *2   "},
+        {"the Paste button", [this] { Press("pasteButton"); }, "12+3 *2"},
+        {"a drop", [&] { DropOnLine(copied); }, "  12+3 *2   "},
+    };
+    for (const auto& way : ways) {
+        SetClipboard(copied);
+        SetLine("", 0);
+        emit CommandMenu()->aboutToShow();
+        way.paste();
+        EXPECT_EQ(Line().text(), way.line) << way.how;
+        Press("enterButton");
+        EXPECT_EQ(HistoryLines().last(), "   18") << way.how;
+    }
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CommandLineTest, ExitClosesTheWindow) {

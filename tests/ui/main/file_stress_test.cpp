@@ -251,9 +251,9 @@ TEST_F(FileStressTest, SettingsOfTenMegabytesOfJunkStartWithTheValuesFoundInThem
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
 }
 
-// A line no calculator writes: drawing shows what fits, and taking it into the command line keeps
-// what the line can hold.
-TEST_F(FileStressTest, AHistoryLineOfTenMegabytesLoadsAndIsTakenInCut) {
+// A line no calculator writes: drawing shows what fits, and taking it into the command line is
+// refused, as the line cannot hold it whole.
+TEST_F(FileStressTest, AHistoryLineOfTenMegabytesLoadsAndIsRefusedByTheCommandLine) {
     window.reset();
     SaveHistoryFile(FilePath("numora.dat"), {std::string(10 << 20, '7'), "   1"}, 14);
     messages.clear();
@@ -262,7 +262,9 @@ TEST_F(FileStressTest, AHistoryLineOfTenMegabytesLoadsAndIsTakenInCut) {
     List().grab();
     SelectRow(0);
     Press("addButton");
-    EXPECT_EQ(Line().text(), QString(Line().maxLength(), '7'));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Line().text(), "");
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -101,11 +102,25 @@ protected:
         }
     }
 
+    // Drags text from another program onto the command line's end and drops it there.
+    void DropOnLine(const QString& text) const {
+        QMimeData data;
+        data.setText(text);
+        const QPoint end(Line().width() - 2, Line().height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Line(), &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Line(), &drop);
+    }
+
     int SelectedRow() const {
         const QModelIndexList rows = List().selectionModel()->selectedIndexes();
         return rows.isEmpty() ? -1 : rows.first().row();
     }
     void SelectRow(int row) const { List().setCurrentIndex(List().model()->index(row, 0)); }
+
+    QStringList HistoryLines() const { return window->HistoryLines(); }
+    void SetHistoryLines(const QStringList& lines) const { window->SetHistoryLines(lines); }
 
     static QString Clipboard() { return QApplication::clipboard()->text(); }
     static void SetClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
