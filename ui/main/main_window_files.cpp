@@ -1,7 +1,7 @@
 // The window's files: settings read at start-up and after the options dialog, the history loaded
 // at start-up and saved whenever it changes, and the history text.
+#include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 #include "base/errors.h"
 #include "settings/color_text.h"
@@ -110,7 +110,11 @@ void CalculatorWindow::OpenHistoryText() {
     if (!SaveHistoryText())
         return;
     const QString path = QFileInfo(QString::fromStdString(files_.historyText)).absoluteFilePath();
-    OpenUrl(QUrl::fromLocalFile(path));
+    OpenFile(path, this, [this, path] {
+        ShowMessage(this, MessageKind::Information,
+                    tr("No program could open the history's text copy. It was written to %1.")
+                        .arg(QDir::toNativeSeparators(path)));
+    });
 }
 
 }  // namespace numora

@@ -160,6 +160,33 @@ TEST_F(HistoryFilesTest, TheTextCopyLiesBesideTheHistoryNeverInTheWorkingFolder)
     EXPECT_EQ(FileBytes(FilePath("history.txt")), "1+1\r\n   2\r\n");
 }
 
+#ifndef _WIN32
+// With no xdg-open on the path, and with one that finds no program, the Text button says so and
+// names the file, which it has written all the same.
+TEST_F(HistoryFilesTest, TheTextButtonSaysWhenNoProgramOpensTheText) {
+    QTemporaryDir none, failing;
+    const QString xdgOpen = failing.filePath(QStringLiteral("xdg-open"));
+    std::ofstream(xdgOpen.toStdString()) << "#!/bin/sh\nexit 3\n";
+    QFile::setPermissions(xdgOpen, QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    Evaluate("4/2");
+    const ShownMessage said{
+        MessageKind::Information,
+        QStringLiteral("No program could open the history's text copy. It was written to %1.")
+            .arg(QString::fromStdString(FilePath("history.txt")))};
+    for (const QTemporaryDir* bin : {&none, &failing}) {
+        qputenv("PATH", bin->path().toLocal8Bit());
+        messages.clear();
+        QFile::remove(QString::fromStdString(FilePath("history.txt")));
+        Press("textButton");
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.empty(); }));
+        EXPECT_EQ(messages, std::vector{said}) << bin->path().toStdString();
+        EXPECT_EQ(FileBytes(FilePath("history.txt")), "4/2\r\n   2\r\n");
+    }
+    qputenv("PATH", path);
+}
+#endif
+
 TEST_F(HistoryFilesTest, TheTextButtonReportsAFileItCannotCreate) {
     window.reset();
     DataFiles files = Files();
