@@ -6,11 +6,11 @@
 #include <QListView>
 
 #include "engine/blank_trim.h"
+#include "session/calculator_session.h"
 #include "ui/common/clipboard_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/token_insertion.h"
 #include "ui/main/command_line_edit.h"
-#include "ui/main/history_model.h"
 #include "ui/main/line_editing.h"
 #include "ui/main/main_window.h"
 
@@ -26,12 +26,14 @@ QString WithoutBlanksAtTheEnds(const QString& text) {
 void Show(QLineEdit& field, const EditedLine& edited) {
     field.setText(edited.text);
     field.setCursorPosition(edited.caret);
+    field.setFocus();
 }
 
 }  // namespace
 
 void CalculatorWindow::InsertIntoCommandLine(const QString& text, int advance) {
     commandLine_->InsertText(text, advance);
+    commandLine_->setFocus();
 }
 
 void CalculatorWindow::ShowTextRefused(qsizetype length) {
@@ -47,8 +49,10 @@ void CalculatorWindow::InsertTokenAtCaret(std::string_view token) {
     InsertIntoCommandLine(text, CaretAdvance(text));
 }
 
-// The caret goes behind the whole text, even behind a function's parentheses.
+// The caret goes behind the whole text, even behind a function's parentheses; the calculator comes
+// to the front.
 void CalculatorWindow::InsertCatalogText(const QString& text) {
+    activateWindow();
     InsertIntoCommandLine(text, static_cast<int>(text.size()));
 }
 
@@ -74,8 +78,8 @@ void CalculatorWindow::ClearFromCaret() {
 
 void CalculatorWindow::ClearAll() {
     commandLine_->clear();
-    historyModel_->Clear();
-    SaveHistory();
+    commandLine_->setFocus();
+    session_.ClearHistory();
 }
 
 // With no text on the clipboard nothing is written back, so whatever else it holds survives.
@@ -122,11 +126,10 @@ void CalculatorWindow::DeleteCommandSelection() {
         commandLine_->del();
 }
 
+// The focus stays where it is: each command that changes the text gives the line the focus once.
 void CalculatorWindow::CommandLineChanged() {
     history_->viewport()->update();
     ScrollHistoryToEnd();
-    activateWindow();  // the catalog's Add brings the calculator to the front
-    commandLine_->setFocus();
     savedCaret_ = SelectionOf(*commandLine_).start;
 }
 

@@ -1,5 +1,5 @@
-// A shown, active main window with its message boxes captured, an empty clipboard at start and its
-// files in a folder of its own.
+// A shown, active main window over a session loaded from files in a folder of its own, with its
+// message boxes captured and an empty clipboard at start.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,7 +19,10 @@
 #include <memory>
 #include <vector>
 
+#include "session/calculator_session.h"
+#include "session/history_model.h"
 #include "tests/support/named_child.h"
+#include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
 #include "ui/main/main_window.h"
 
@@ -48,12 +51,22 @@ protected:
     }
 
     // Opens the window anew on the files of the folder, as a restart of the program would.
-    void OpenWindow() {
-        window.reset();
-        window = std::make_unique<CalculatorWindow>(Files());
+    void OpenWindow() { OpenWindowOn(Files()); }
+    void OpenWindowOn(const DataFiles& files) {
+        CloseWindow();
+        session = std::make_unique<CalculatorSession>(files);
+        window = std::make_unique<CalculatorWindow>(*session);
+        session->Load();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    // Ends the program as the user does: the window closes, which saves the history.
+    void CloseWindow() {
+        if (window)
+            window->close();
+        window.reset();
+        session.reset();
     }
 
     // The folder of the window's files.
@@ -67,6 +80,7 @@ protected:
 
     void TearDown() override {
         window.reset();
+        session.reset();
         SetMessageSink(std::move(previousSink_));
     }
 
@@ -119,13 +133,25 @@ protected:
     }
     void SelectRow(int row) const { List().setCurrentIndex(List().model()->index(row, 0)); }
 
-    QStringList HistoryLines() const { return window->HistoryLines(); }
-    void SetHistoryLines(const QStringList& lines) const { window->SetHistoryLines(lines); }
+    // The session's history lines, as the list shows them.
+    QStringList HistoryLines() const {
+        QStringList lines;
+        for (int row = 0; row < session->History().rowCount(); ++row)
+            lines.push_back(session->History().Line(row));
+        return lines;
+    }
+    void SetHistoryLines(const QStringList& lines) const {
+        numora::HistoryLines converted;
+        for (const QString& line : lines)
+            converted.push_back(ToCp1252(line));
+        session->History().SetLines(std::move(converted));
+    }
 
     static QString Clipboard() { return QApplication::clipboard()->text(); }
     static void SetClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
 
     QTemporaryDir folder;
+    std::unique_ptr<CalculatorSession> session;
     std::unique_ptr<CalculatorWindow> window;
     std::vector<ShownMessage> messages;
 

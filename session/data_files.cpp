@@ -1,4 +1,4 @@
-#include "ui/main/data_files.h"
+#include "session/data_files.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-// Where the window's files lie: beside the executable, or in the user's folder when the
+// Where the session's files lie: beside the executable, or in the user's folder when the
 // executable's folder cannot be written, with the files left beside the executable read there.
 #include <gtest/gtest.h>
 #ifdef __linux__
@@ -13,9 +13,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "session/calculator_session.h"
+#include "session/data_files.h"
+#include "session/history_model.h"
 #include "settings/history_files.h"
-#include "tests/ui/main/window_fixture.h"
-#include "ui/main/data_files.h"
+#include "tests/session/notice_list.h"
 
 namespace numora {
 namespace {
@@ -78,12 +80,10 @@ TEST(DataFiles, AnUnwritableFolderLeavesItsFilesToTheUsersFolder) {
 }
 
 // A real read-only file system holding the install, in a mount namespace of this test's own.
-class ReadOnlyInstallTest : public WindowTest {
+class ReadOnlyInstallTest : public ::testing::Test {
 protected:
 #ifdef __linux__
     void SetUp() override {
-        WindowTest::SetUp();
-        window.reset();
         if (::unshare(CLONE_NEWNS) != 0 ||
             ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::mount("tmpfs", Install().c_str(), "tmpfs", 0, "size=1m") != 0) {
@@ -92,7 +92,6 @@ protected:
         mounted_ = true;
     }
     void TearDown() override {
-        WindowTest::TearDown();
         if (mounted_)
             ::umount(Install().c_str());
     }
@@ -131,11 +130,13 @@ TEST_F(ReadOnlyInstallTest, TheOptionsAndHistoryBesideTheExecutableAreRead) {
         qunsetenv("XDG_CONFIG_HOME");
     }
     EXPECT_TRUE(QString::fromStdString(files.settings).startsWith(config.path()));
-    window = std::make_unique<CalculatorWindow>(files);
-    EXPECT_EQ(window->PanelText(0), "Angle: Radian");
-    EXPECT_EQ(window->PanelText(1), "Decimal presicion: 12");
-    EXPECT_EQ(window->HistoryLines(), QStringList({"1+1", "   2"}));
-    EXPECT_TRUE(messages.empty());
+    CalculatorSession session(files);
+    const NoticeList notices(session);
+    session.Load();
+    EXPECT_EQ(session.Settings().angleUnit, "Radian");
+    EXPECT_EQ(session.Settings().decimals, 12);
+    EXPECT_EQ(session.History().Lines(), kHistory);
+    EXPECT_TRUE(notices.empty());
 }
 
 }  // namespace
