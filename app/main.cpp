@@ -4,11 +4,13 @@
 #include <clocale>
 
 #include "session/calculator_session.h"
+#include "ui/common/translations.h"
 #include "ui/main/main_window.h"
 #include "ui/main/single_instance.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    numora::InstallTranslations(app);
     // Numbers are read and written with the decimal separator of the user's regional settings,
     // which the C library takes on here (Qt does so itself on POSIX systems, not on Windows).
     std::setlocale(LC_ALL, "");

@@ -20,13 +20,19 @@ struct Category {
     RowRun rows;
 };
 
+// A function entry: what the list shows and what Add inserts and Copy copies.
+struct CatalogFunction {
+    std::string_view shown;  // "sin()"
+    std::string_view text;   // "sin()"
+};
+
 struct CatalogConstant {
     std::string_view row;          // "pi = 3.1415926535898 [1]"
     std::string_view description;  // "Archimedes' Constant."
 };
 
-// The 35 entries in their five groups: what Add inserts and Copy copies.
-std::span<const std::string_view> CatalogFunctions();
+// The 35 entries in their five groups.
+std::span<const CatalogFunction> CatalogFunctions();
 // "All", then the five groups.
 std::span<const Category> FunctionCategories();
 

@@ -7,48 +7,53 @@
 namespace numora {
 namespace {
 
-constexpr std::array<std::string_view, 35> kEntries = {
+// An entry that inserts what the list shows.
+constexpr CatalogFunction Entry(std::string_view text) {
+    return {text, text};
+}
+
+constexpr std::array<CatalogFunction, 35> kEntries = {{
     // Base
-    FunctionCall("ln()"),
-    FunctionCall("log()"),
-    FunctionCall("exp()"),
+    Entry(FunctionCall("ln()")),
+    Entry(FunctionCall("log()")),
+    Entry(FunctionCall("exp()")),
     // Hyperbolic
-    FunctionCall("sinh()"),
-    FunctionCall("cosh()"),
-    FunctionCall("tanh()"),
-    FunctionCall("csch()"),
-    FunctionCall("sech()"),
-    FunctionCall("coth()"),
-    FunctionCall("asinh()"),
-    FunctionCall("acosh()"),
-    FunctionCall("atanh()"),
-    FunctionCall("acsch()"),
-    FunctionCall("asech()"),
-    FunctionCall("acoth()"),
+    Entry(FunctionCall("sinh()")),
+    Entry(FunctionCall("cosh()")),
+    Entry(FunctionCall("tanh()")),
+    Entry(FunctionCall("csch()")),
+    Entry(FunctionCall("sech()")),
+    Entry(FunctionCall("coth()")),
+    Entry(FunctionCall("asinh()")),
+    Entry(FunctionCall("acosh()")),
+    Entry(FunctionCall("atanh()")),
+    Entry(FunctionCall("acsch()")),
+    Entry(FunctionCall("asech()")),
+    Entry(FunctionCall("acoth()")),
     // Number
-    FunctionCall("abs()"),
-    FunctionCall("sqrt()"),
-    "ans()",
-    "\xB2",
+    Entry(FunctionCall("abs()")),
+    Entry(FunctionCall("sqrt()")),
+    {"ans()", "ans"},  // the answer is a value: "ans()" does not read
+    Entry("\xB2"),
     // Probability
-    "!",
-    "P",
-    "C",
-    FunctionCall("rand()"),
+    Entry("!"),
+    Entry("P"),
+    Entry("C"),
+    Entry(FunctionCall("rand()")),
     // Trigonometry
-    FunctionCall("sin()"),
-    FunctionCall("cos()"),
-    FunctionCall("tan()"),
-    FunctionCall("csc()"),
-    FunctionCall("sec()"),
-    FunctionCall("cot()"),
-    FunctionCall("asin()"),
-    FunctionCall("acos()"),
-    FunctionCall("atan()"),
-    FunctionCall("acsc()"),
-    FunctionCall("asec()"),
-    FunctionCall("acot()"),
-};
+    Entry(FunctionCall("sin()")),
+    Entry(FunctionCall("cos()")),
+    Entry(FunctionCall("tan()")),
+    Entry(FunctionCall("csc()")),
+    Entry(FunctionCall("sec()")),
+    Entry(FunctionCall("cot()")),
+    Entry(FunctionCall("asin()")),
+    Entry(FunctionCall("acos()")),
+    Entry(FunctionCall("atan()")),
+    Entry(FunctionCall("acsc()")),
+    Entry(FunctionCall("asec()")),
+    Entry(FunctionCall("acot()")),
+}};
 
 constexpr std::array<Category, 6> kCategories = {{
     {"All", {0, 35}},
@@ -61,7 +66,7 @@ constexpr std::array<Category, 6> kCategories = {{
 
 }  // namespace
 
-std::span<const std::string_view> CatalogFunctions() {
+std::span<const CatalogFunction> CatalogFunctions() {
     return kEntries;
 }
 

@@ -42,17 +42,26 @@ bool FunctionListLess(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::string_view> FunctionsInCategory(const Category& category) {
-    const auto rows = RowsOf(CatalogFunctions(), category.rows);
-    return Sorted({rows.begin(), rows.end()});
+    std::vector<std::string_view> shown;
+    for (const CatalogFunction& entry : RowsOf(CatalogFunctions(), category.rows))
+        shown.push_back(entry.shown);
+    return Sorted(std::move(shown));
+}
+
+std::string_view FunctionEntryText(std::string_view shown) {
+    const auto entries = CatalogFunctions();
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [shown](const CatalogFunction& e) { return e.shown == shown; });
+    return entry == entries.end() ? std::string_view() : entry->text;
 }
 
 std::optional<std::vector<std::string_view>> SearchFunctions(std::string_view text) {
     if (text.empty())
         return std::nullopt;
     std::vector<std::string_view> found;
-    for (std::string_view entry : CatalogFunctions()) {
-        if (entry.starts_with(text))
-            found.push_back(entry);
+    for (const CatalogFunction& entry : CatalogFunctions()) {
+        if (entry.shown.starts_with(text))
+            found.push_back(entry.shown);
     }
     return Sorted(std::move(found));
 }

@@ -19,11 +19,13 @@ install_deps() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building and running the calculator needs; GNU readline for numora-eval's line editing,
-# and Python for the test that types at it through a pseudo-terminal.
+# What building and running the calculator needs; Qt's translation tools and Qt's own
+# translations, GNU readline for numora-eval's line editing, and Python for the test that types at
+# it through a pseudo-terminal.
 NUMORA_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev fonts-dejavu-core libreadline-dev
+    qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core
+    libreadline-dev
     libgtest-dev libgmock-dev libbenchmark-dev python3
 )
 

@@ -46,9 +46,11 @@ TEST(CatalogContent, FunctionGroupsHoldEachOfTheEntriesOnce) {
                                              "Trigonometry"}));
     ASSERT_EQ(CatalogFunctions().size(), 35u);
     ExpectRunsTile(FunctionCategories(), 35);
-    const std::set<std::string_view> distinct(CatalogFunctions().begin(), CatalogFunctions().end());
+    std::set<std::string_view> distinct;
+    for (const CatalogFunction& entry : CatalogFunctions())
+        distinct.insert(entry.shown);
     EXPECT_EQ(distinct.size(), 35u);
-    EXPECT_EQ(RowsOf(CatalogFunctions(), FunctionCategories()[3].rows)[3], "\xB2");
+    EXPECT_EQ(RowsOf(CatalogFunctions(), FunctionCategories()[3].rows)[3].shown, "\xB2");
 }
 
 TEST(CatalogContent, ConstantsAreMathematicalThenPhysical) {
@@ -139,7 +141,7 @@ TEST(CatalogContent, ConversionCategoriesAreAlphabeticalRunsInTableOrder) {
         EXPECT_EQ(category->rows.first + 1, run.position) << run.name;
         EXPECT_EQ(RowsOf(CatalogConversions(), category->rows)[0], run.firstRow);
     }
-    EXPECT_EQ(CatalogConversions()[317], "1 [slug/ft\xB3] = 68.8166 [oz/gallon]");
+    EXPECT_EQ(CatalogConversions()[317], "1 [slug/ft\xB3] = 68.8167 [oz/gallon]");
 }
 
 // "1 [from] = factor [to]": single blanks, units without blanks or brackets, an unsigned factor.

@@ -13,8 +13,8 @@ TEST(ExtractRowNumber, ReadsTheNumberOfConstantAndConversionRows) {
          "b = 9.274E-24 [J/T]",
          "9.274E-24"},
         {"1 [m] = 100 [cm]", "100"},
-        {"1 [mi/hour*s] = 44.7041 [cm/s\xB2]", "44.7041"},
-        {"1 [year] = 3.1536E7 [s]", "3.1536E7"},
+        {"1 [mi/hour*s] = 44.704 [cm/s\xB2]", "44.704"},
+        {"1 [year] = 3.1556736E7 [s]", "3.1556736E7"},
         {"", ""},
         {"no equals sign", ""},
     };
@@ -23,7 +23,7 @@ TEST(ExtractRowNumber, ReadsTheNumberOfConstantAndConversionRows) {
 }
 
 TEST(ExtractRowUnits, ReadsBothBracketedLabels) {
-    EXPECT_EQ(ExtractRowUnits("1 [mi/hour*s] = 44.7041 [cm/s\xB2]"),
+    EXPECT_EQ(ExtractRowUnits("1 [mi/hour*s] = 44.704 [cm/s\xB2]"),
               (RowUnits{"[mi/hour*s]", "[cm/s\xB2]"}));
     EXPECT_EQ(ExtractRowUnits("1 [m] = 100 [cm]"), (RowUnits{"[m]", "[cm]"}));
     EXPECT_EQ(ExtractRowUnits(""), RowUnits{});

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/evaluate.h"
+
 namespace numora {
 namespace {
 
@@ -38,6 +40,23 @@ TEST(FunctionList, CategoriesShowTheirGroupSorted) {
     EXPECT_EQ(FunctionsInCategory(Choice("Number")), (Entries{"\xB2", "abs()", "ans()", "sqrt()"}));
     EXPECT_EQ(FunctionsInCategory(Choice("Probability")), (Entries{"!", "C", "P", "rand()"}));
     EXPECT_EQ(FunctionsInCategory(Choice("Base")), (Entries{"exp()", "ln()", "log()"}));
+}
+
+TEST(FunctionList, AnEntryHandsOutItsOwnTextButTheAnswerItsName) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"sin()", "sin()"}, {"rand()", "rand()"}, {"\xB2", "\xB2"}, {"!", "!"},
+        {"C", "C"},         {"ans()", "ans"},     {"ans", ""},      {"", ""},
+    };
+    for (const auto& [shown, text] : cases)
+        EXPECT_EQ(FunctionEntryText(shown), text) << shown;
+}
+
+// Added into an empty command line, the answer's entry is a whole expression.
+TEST(FunctionList, TheAnswerEntryEvaluatesToTheAnswer) {
+    const Evaluation evaluation =
+        EvaluateCommand(FunctionEntryText("ans()"), EngineSettings{.answer = 7.5L});
+    EXPECT_EQ(evaluation.outcome, Evaluation::Outcome::Value);
+    EXPECT_EQ(evaluation.value, 7.5L);
 }
 
 TEST(FunctionList, SearchMatchesTheBeginningWithCase) {

@@ -12,6 +12,17 @@
 #include "ui/common/popup_menus.h"
 
 namespace numora {
+namespace {
+
+// What the selected entry inserts and copies; none without a selection.
+std::optional<QString> SelectedEntryText(const QListWidget& list) {
+    const std::optional<QString> shown = SelectedRowText(list);
+    if (!shown)
+        return std::nullopt;
+    return FromCp1252(FunctionEntryText(ToCp1252(*shown)));
+}
+
+}  // namespace
 
 FunctionsPage::FunctionsPage(PopupMenus& menus) : CatalogPage(QStringLiteral(" functions.")) {
     QGroupBox* searchBox = AddGroupBox(this, "searchBox", "Search function", 4);
@@ -51,11 +62,11 @@ void FunctionsPage::ShowSearchResults() {
 }
 
 void FunctionsPage::AddSelected() {
-    emit AddRequested(SelectedRowText(*functions_).value_or(QString()));
+    emit AddRequested(SelectedEntryText(*functions_).value_or(QString()));
 }
 
 void FunctionsPage::CopySelected() {
-    CopyToClipboard(SelectedRowText(*functions_));
+    CopyToClipboard(SelectedEntryText(*functions_));
 }
 
 }  // namespace numora

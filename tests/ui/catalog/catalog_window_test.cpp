@@ -113,6 +113,26 @@ TEST_F(CatalogWindowTest, AddInsertsAtTheCaretAndCopyFillsTheClipboard) {
     EXPECT_EQ(Clipboard(), "2.99792458E8");
 }
 
+TEST_F(CatalogWindowTest, TheAnswerEntryHandsOutTheAnswerByEveryWay) {
+    Open();
+    ShowPage(0);
+    auto& functions = Control<QListWidget>("functions");
+    const int row = static_cast<int>(Rows(functions).indexOf("ans()"));
+    ASSERT_GE(row, 0);
+    functions.setCurrentRow(row);
+    commandLine.setText("2*");
+    QTest::mouseClick(&Control<QPushButton>("functionAddButton"), Qt::LeftButton);
+    EXPECT_EQ(commandLine.text(), "2*ans");
+    EXPECT_EQ(commandLine.cursorPosition(), 5);
+    const QPoint center = functions.visualItemRect(functions.item(row)).center();
+    QTest::mouseClick(functions.viewport(), Qt::LeftButton, {}, center);
+    QTest::mouseDClick(functions.viewport(), Qt::LeftButton, {}, center);
+    EXPECT_EQ(commandLine.text(), "2*ansans");
+    QTest::mouseClick(&Control<QPushButton>("functionCopyButton"), Qt::LeftButton);
+    EXPECT_EQ(Clipboard(), "ans");
+    EXPECT_EQ(functions.item(row)->text(), "ans()");
+}
+
 TEST_F(CatalogWindowTest, ConstantsAreHandedOutWithTheLocalesSeparator) {
     Open(',');
     ShowPage(2);

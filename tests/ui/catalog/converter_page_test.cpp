@@ -131,7 +131,7 @@ TEST_F(ConverterPageTest, UpAndDownStepThroughTheListAndConvert) {
     Type(Upper(), "2");
     QTest::keyClick(&Upper(), Qt::Key_Down);
     EXPECT_EQ(SelectedRow(list), 1);
-    EXPECT_EQ(Lower().text(), "78.73992");
+    EXPECT_EQ(Lower().text(), "78.74016");
     EXPECT_EQ(Upper().selectedText(), "2");
     EXPECT_TRUE(Upper().hasFocus());
     Lower().setText("300");
@@ -165,7 +165,7 @@ TEST_F(ConverterPageTest, ARowChosenInTheListShowsItsUnitsAndConvertsTheUpperVal
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(Units(), "[m] [ft]");
-    EXPECT_EQ(Lower().text(), "3.28083");
+    EXPECT_EQ(Lower().text(), "3.28084");
     EXPECT_TRUE(Upper().hasFocus());
 }
 

@@ -45,8 +45,8 @@ TEST(InsertedTokens, EvaluateInAnExpression) {
                 ExpectEvaluates(QString::fromUtf8(item.token));
         }
     }
-    for (std::string_view entry : CatalogFunctions())
-        ExpectEvaluates(FromCp1252(entry));
+    for (const CatalogFunction& entry : CatalogFunctions())
+        ExpectEvaluates(FromCp1252(entry.text));
 }
 
 TEST(InsertedTokens, AMisspeltTokenDoesNotEvaluate) {
