@@ -28,7 +28,10 @@ void OpenUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
 
-void OpenFile(const QString& path, QObject* context, std::function<void()> failed) {
+// On Windows the system's call says at once whether a program opened the file: no child is
+// watched, and context goes unused.
+void OpenFile(const QString& path, [[maybe_unused]] QObject* context,
+              std::function<void()> failed) {
     const QUrl url = QUrl::fromLocalFile(path);
     if (const UrlOpener& opener = CurrentOpener()) {
         opener(url);
