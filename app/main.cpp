@@ -1,19 +1,17 @@
 // The calculator: the application object, the session on its files and the one window that shows
 // it, or, when a window already runs on the same files, that window brought to the front.
 #include <QApplication>
-#include <clocale>
 
 #include "session/calculator_session.h"
+#include "session/data_files.h"
 #include "ui/common/translations.h"
 #include "ui/main/main_window.h"
 #include "ui/main/single_instance.h"
 
 int main(int argc, char** argv) {
+    numora::SetHomeFolderForQt();
     QApplication app(argc, argv);
     numora::InstallTranslations(app);
-    // Numbers are read and written with the decimal separator of the user's regional settings,
-    // which the C library takes on here (Qt does so itself on POSIX systems, not on Windows).
-    std::setlocale(LC_ALL, "");
     QApplication::setApplicationName(QStringLiteral("Numora"));
     QApplication::setApplicationVersion(QStringLiteral(NUMORA_VERSION));
     // Ties the window to its desktop entry, for the desktop's menu icon and task grouping.

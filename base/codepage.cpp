@@ -25,7 +25,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one UTF-8 sequence at pos and advances pos; returns U+FFFD for a malformed one.
+// What DecodeUtf8 returns for a malformed sequence: no code point at all.
+constexpr char32_t kMalformed = 0xFFFFFFFF;
+
+// Decodes one UTF-8 sequence at pos and advances pos; returns kMalformed for a malformed one.
 char32_t DecodeUtf8(std::string_view s, size_t& pos) {
     const auto lead = static_cast<unsigned char>(s[pos++]);
     if (lead < 0x80)
@@ -40,15 +43,15 @@ char32_t DecodeUtf8(std::string_view s, size_t& pos) {
     } else if ((lead & 0xF8) == 0xF0) {
         extra = 3, cp = lead & 0x07, min = 0x10000;
     } else {
-        return 0xFFFD;
+        return kMalformed;
     }
     for (int i = 0; i < extra; ++i) {
         if (pos >= s.size() || (static_cast<unsigned char>(s[pos]) & 0xC0) != 0x80)
-            return 0xFFFD;
+            return kMalformed;
         cp = (cp << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3F);
     }
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0xFFFD;
+        return kMalformed;
     return cp;
 }
 
@@ -107,6 +110,14 @@ std::string Utf8ToCp1252(std::string_view utf8, bool& lost) {
         }
     }
     return out;
+}
+
+bool IsUtf8(std::string_view text) {
+    for (size_t pos = 0; pos < text.size();) {
+        if (DecodeUtf8(text, pos) == kMalformed)
+            return false;
+    }
+    return true;
 }
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {

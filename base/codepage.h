@@ -12,6 +12,10 @@ std::string Utf8ToCp1252(std::string_view utf8);
 std::string Utf8ToCp1252(std::string_view utf8, bool& lost);
 std::string Cp1252ToUtf8(std::string_view cp1252);
 
+// Whether `text` is well-formed UTF-8 throughout (no cut-off sequence, overlong form or encoded
+// surrogate).
+bool IsUtf8(std::string_view text);
+
 // The Unicode code point of one Windows-1252 byte, and the byte of a code point (0 when it has
 // none).
 char32_t Cp1252ToCodePoint(unsigned char byte);

@@ -10,7 +10,10 @@ struct EngineSettings {
     char decimalSeparator = '.';  // of both number conversions
 };
 
-// The decimal separator of the process locale ("." when the locale gives none).
+// The decimal separator of the user's regional settings, with which the calculator reads and
+// writes numbers: on POSIX systems the process locale's (LC_ALL, LC_NUMERIC, LANG, once setlocale
+// has taken them on), on Windows the decimal symbol the user chose. "." when it is not one
+// character of the code page.
 char LocaleDecimalSeparator();
 
 }  // namespace numora

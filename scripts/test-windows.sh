@@ -2,10 +2,11 @@
 # Builds Numora for 64-bit Windows with MinGW-w64 and Qt 6 for Windows (which build-qt-windows.sh
 # builds once on a machine and keeps), with warnings as errors, makes the two downloads in
 # build-windows/package/ and tries everything under Wine: each test program, the window tests
-# with the offscreen platform; numora-eval's answers, as on Linux; the calculator from the
-# unpacked zip, in a folder with a non-ASCII name, on a virtual X server with Windows' own platform
-# plugin; and the installer, with the installed program run by an account that cannot write where
-# it was installed.
+# with the offscreen platform; numora-eval's answers, as on Linux, and what only Windows gives it
+# (piped input in the console's code page, the user's own decimal symbol, "/?"); the calculator
+# from the unpacked zip, in a folder with a non-ASCII name, on a virtual X server with Windows' own
+# platform plugin; and the installer, with the installed program run by an account that cannot
+# write where it was installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/install-deps.sh
@@ -76,13 +77,24 @@ for program in $(find "$build/numora/tests" -name '*_tests.exe' | sort); do
     run_test_program "$program"
 done
 
+# Counts a command's success as a passed check.
+check_that() {
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        echo "failed: $*"
+        failed=$((failed + 1))
+    fi
+}
+
 # numora-eval's answers, as on Linux; Windows ends its lines with CR LF.
+eval_exe=$build/numora/tools/numora-eval.exe
 check() {
     local input=$1 expected=$2 expected_status=$3
     shift 3
     local output status=0
-    output=$(printf '%b' "$input" | "$NUMORA_WINE" "$build/numora/tools/numora-eval.exe" "$@" 2>/dev/null |
-        tr -d '\r') || status=$?
+    output=$(printf '%b' "$input" | "$NUMORA_WINE" "$eval_exe" "$@" 2>/dev/null | tr -d '\r') ||
+        status=$?
     if [ "$output" = "$expected" ] && [ "$status" = "$expected_status" ]; then
         passed=$((passed + 1))
     else
@@ -97,6 +109,24 @@ check '' 'Floating point division by zero.' 1 '1/0'
 check '5c2\n3\xc2\xb2\n2+\n' $'10\n9\nError de sintaxis.' 1
 check '' '' 2 --decimals
 check '' 9 0 '3²'
+# A byte-order mark at the start, as Notepad saves; bytes that are not UTF-8 read in the console's
+# code page, which is the system's own (437) where there is no console.
+check '\xef\xbb\xbf1+1\n3\xfd+1\n3\xc2\xb2+1\n' $'2\n10\n10' 0
+# The decimal symbol of the user's regional settings, set apart from the language's.
+"$NUMORA_WINE" reg add 'HKCU\Control Panel\International' /v sDecimal /d , /f >/dev/null 2>&1
+check '1,5*2\n' 3 0
+check '' '0,75' 0 '1,5/2'
+"$NUMORA_WINE" reg add 'HKCU\Control Panel\International' /v sDecimal /d . /f >/dev/null 2>&1
+# Windows' own way to ask for help, and its own words there.
+check_that grep -q 'decimal symbol' <("$NUMORA_WINE" "$eval_exe" '/?')
+# A failed write of the answers ends with its reason and status 3; a closed pipe ends quietly.
+eval_errors=$build/numora-eval-errors.txt
+status=0
+"$NUMORA_WINE" "$eval_exe" 1+1 >/dev/full 2>"$eval_errors" || status=$?
+check_that test "$status: $(tr -d '\r' <"$eval_errors")" = \
+    '3: numora-eval: the answers could not be written: No space left on device'
+seq 100000 | "$NUMORA_WINE" "$eval_exe" 2>"$eval_errors" | head -n 1 >/dev/null || true
+check_that test ! -s "$eval_errors"
 
 # The downloads, as a user tries them, each on a desktop of its own.
 for test in tests/windows/*_test.sh; do

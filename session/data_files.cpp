@@ -7,18 +7,22 @@
 #include <filesystem>
 
 #include "settings/file_paths.h"
+#include "settings/home_folder.h"
 #include "settings/utf8_path.h"
 #include "settings/whole_file.h"
 
 namespace numora {
 namespace {
 
+// The paths are held as the system writes them, so that every message that names one shows it so.
 DataFiles FilesIn(const QString& folder, const QString& executableName) {
-    const std::string beside = QDir(folder).filePath(executableName).toStdString();
+    const std::string beside =
+        QDir::toNativeSeparators(QDir::cleanPath(QDir(folder).filePath(executableName)))
+            .toStdString();
     return {SettingsFilePath(beside), HistoryFilePath(beside), HistoryTextFilePath(beside)};
 }
 
-// A file that cannot be copied is left behind: the program then starts as on a first run.
+// A file that cannot be copied is left behind: the program then starts with the defaults.
 void CopyIfMissing(const std::string& from, const std::string& to) {
     std::error_code ignored;  // a name that cannot be looked at cannot be written either
     if (std::filesystem::exists(std::filesystem::symlink_status(PathFromUtf8(to), ignored)))
@@ -35,7 +39,26 @@ bool AcceptsNewFiles(const QString& folder) {
     return probe.open();
 }
 
+// Makes the user's folder unless the nearest folder above it that exists is the root: the user's
+// folder lies in a home folder, and with no home known Qt's folders begin at the root.
+void MakeUserFolder(const QString& folder) {
+    QString existing = QDir::cleanPath(folder);
+    while (!QFileInfo::exists(existing)) {
+        const QString above = QFileInfo(existing).path();
+        if (above == existing)
+            break;
+        existing = above;
+    }
+    if (!QDir(existing).isRoot())
+        QDir().mkpath(folder);
+}
+
 }  // namespace
+
+void SetHomeFolderForQt() {
+    if (const std::string home = HomeFolder(); !home.empty())
+        qputenv("HOME", QByteArray::fromStdString(home));
+}
 
 DataFiles ChooseDataFiles(const QString& executablePath, bool executableFolderWritable,
                           const QString& userFolder) {
@@ -43,10 +66,9 @@ DataFiles ChooseDataFiles(const QString& executablePath, bool executableFolderWr
     const DataFiles beside = FilesIn(executable.absolutePath(), executable.fileName());
     if (executableFolderWritable)
         return beside;
-    QDir().mkpath(userFolder);
+    MakeUserFolder(userFolder);
     const DataFiles user = FilesIn(userFolder, executable.fileName());
     CopyIfMissing(beside.settings, user.settings);
-    CopyIfMissing(beside.history, user.history);
     return user;
 }
 

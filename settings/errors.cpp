@@ -1,9 +1,14 @@
 #include "settings/errors.h"
 
+#include "settings/whole_file.h"
+
 namespace numora {
 
-std::string UnableToWriteText(std::string_view path) {
-    return "Unable to write to " + std::string(path);
+std::string UnableToWriteText(std::string_view path, const std::error_code& reason) {
+    std::string text = "Unable to write to " + std::string(path);
+    if (reason == WholeFileRefusal::readOnly)
+        text += ". " + reason.message();
+    return text;
 }
 
 std::string CannotCreateFileText(std::string_view path, std::string_view reason) {

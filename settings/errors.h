@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace numora {
 
@@ -13,10 +14,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Settings file.
-std::string UnableToWriteText(std::string_view path);
+// Settings file. A reason is added only for a file marked read-only, a mark that the user made and
+// can take off: "Unable to write to <path>. The file is read-only".
+std::string UnableToWriteText(std::string_view path, const std::error_code& reason = {});
 
-// Files written or read whole; reason is the system's explanation (strerror).
+// Files written or read whole; reason is the system's explanation (ReasonText).
 std::string CannotCreateFileText(std::string_view path, std::string_view reason);
 std::string CannotOpenFileText(std::string_view path, std::string_view reason);
 

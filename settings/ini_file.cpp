@@ -20,8 +20,8 @@ void WriteIniFile(const std::string& path, std::initializer_list<IniEntry> entri
     }
     for (const IniEntry& entry : entries)
         text = WithIniValue(text, entry);
-    if (WriteWholeFile(path, text))
-        throw FileError(UnableToWriteText(path));
+    if (const std::error_code error = WriteWholeFile(path, text))
+        throw FileError(UnableToWriteText(path, error));
 }
 
 }  // namespace numora

@@ -1,6 +1,6 @@
-// The few calls on files that differ between systems: system_file_posix.cpp and
+// The few calls on files and folders that differ between systems: system_file_posix.cpp and
 // system_file_win32.cpp implement them, and the build takes the one for its target. Paths are
-// UTF-8; errors are std::errc values wherever the system's reason has one.
+// UTF-8; errors compare equal to the std::errc value of the system's reason wherever it has one.
 #pragma once
 
 #include <cstddef>
@@ -55,5 +55,15 @@ private:
 
 // The running program's id, so that its temporary names differ from another program's.
 unsigned long CurrentProcessId();
+
+// The home folder of the running user's entry in the system's password database; empty when the
+// user has none, and on Windows, which keeps no such database.
+std::string UserDatabaseHome();
+
+// The reason for a failure in the system's own words, as its other programs tell it: strerror's
+// text on POSIX systems; on Windows the system's text in the user's language, also for an error
+// of the standard library's file calls, which speak POSIX there. Without a closing full stop, as
+// the messages that show it add their own.
+std::string ReasonText(const std::error_code& error);
 
 }  // namespace numora

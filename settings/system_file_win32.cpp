@@ -5,13 +5,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cwctype>
 #include <iterator>
+#include <string_view>
 
 namespace numora {
 namespace {
 
-// The system's reasons as std::errc values, so that their texts and the tests' comparisons are
-// the same as elsewhere; a reason without a counterpart reads as an input or output error.
+// The std::errc values that the system's reasons compare equal to, so that the tests' comparisons
+// are the same as elsewhere; a reason without a counterpart compares as an input or output error.
 struct SystemReason {
     DWORD code;
     std::errc error;
@@ -43,11 +45,51 @@ constexpr SystemReason kSystemReasons[] = {
     {ERROR_NOT_SAME_DEVICE, std::errc::cross_device_link},
 };
 
+std::string Utf8FromWide(std::wstring_view wide) {
+    const int length = static_cast<int>(wide.size());
+    const int needed =
+        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(needed), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), needed, nullptr, nullptr);
+    return utf8;
+}
+
+// The system's text for a reason, in the user's language, without the full stop and line end
+// that close it; empty when the system has none.
+std::string SystemText(DWORD code) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
+    std::wstring_view text(buffer, length);
+    while (!text.empty() && (std::iswspace(text.back()) || text.back() == L'.'))
+        text.remove_suffix(1);
+    std::string utf8 = Utf8FromWide(text);
+    ::LocalFree(buffer);
+    return utf8;
+}
+
+// The system's reasons as they are, told in its own words.
+const std::error_category& SystemCategory() {
+    static const class : public std::error_category {
+    public:
+        const char* name() const noexcept override { return "windows"; }
+        std::string message(int code) const override {
+            const std::string text = SystemText(static_cast<DWORD>(code));
+            return text.empty() ? default_error_condition(code).message() : text;
+        }
+        std::error_condition default_error_condition(int code) const noexcept override {
+            const auto* reason = std::find_if(
+                std::begin(kSystemReasons), std::end(kSystemReasons),
+                [code](const SystemReason& r) { return r.code == static_cast<DWORD>(code); });
+            return reason != std::end(kSystemReasons) ? reason->error : std::errc::io_error;
+        }
+    } category;
+    return category;
+}
+
 std::error_code ErrorOf(DWORD code) {
-    const auto* reason = std::find_if(std::begin(kSystemReasons), std::end(kSystemReasons),
-                                      [code](const SystemReason& r) { return r.code == code; });
-    return std::make_error_code(reason != std::end(kSystemReasons) ? reason->error
-                                                                   : std::errc::io_error);
+    return {static_cast<int>(code), SystemCategory()};
 }
 
 std::error_code LastError() {
@@ -198,6 +240,23 @@ std::error_code RenameOver(const std::string& from, const std::string& to) {
 
 unsigned long CurrentProcessId() {
     return ::GetCurrentProcessId();
+}
+
+std::string UserDatabaseHome() {
+    return {};
+}
+
+std::string ReasonText(const std::error_code& error) {
+    // The standard library's file calls give errno values: told as the first of the system's
+    // reasons that means the same.
+    if (error.category() == std::generic_category()) {
+        const auto* reason =
+            std::find_if(std::begin(kSystemReasons), std::end(kSystemReasons),
+                         [&error](const SystemReason& r) { return r.error == error; });
+        if (reason != std::end(kSystemReasons))
+            return ErrorOf(reason->code).message();
+    }
+    return error.message();
 }
 
 }  // namespace numora

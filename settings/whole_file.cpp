@@ -15,12 +15,15 @@ namespace {
 // more than it should take into memory for one.
 constexpr size_t kLargestWholeFile = size_t{1} << 30;
 
-// A device or a pipe is not read whole: it may never end, or never be written.
-const std::error_category& NotAFileCategory() {
+const std::error_category& RefusalCategory() {
     static const class : public std::error_category {
     public:
         const char* name() const noexcept override { return "whole file"; }
-        std::string message(int) const override { return "Not a regular file"; }
+        std::string message(int refusal) const override {
+            return static_cast<WholeFileRefusal>(refusal) == WholeFileRefusal::readOnly
+                       ? "The file is read-only"
+                       : "Not a regular file";
+        }
     } category;
     return category;
 }
@@ -32,8 +35,9 @@ std::error_code UnreadableWhole(const SystemFile& file, std::uintmax_t& size) {
         return error;
     if (kind == FileKind::folder)
         return std::make_error_code(std::errc::is_a_directory);
+    // A device or a pipe may never end, or never be written.
     if (kind != FileKind::regular)
-        return {1, NotAFileCategory()};
+        return WholeFileRefusal::notRegular;
     if (size > kLargestWholeFile)
         return std::make_error_code(std::errc::file_too_large);
     return {};
@@ -61,7 +65,24 @@ std::error_code CreateFileBeside(const std::string& path, SystemFile& file, std:
     }
 }
 
+// Whether no one may write the file: its mode grants no write permission, or on Windows it has
+// the read-only attribute, which the standard library reads as such a mode. A rename would
+// replace it regardless on POSIX systems and under Wine, and on Windows fail only once the new
+// file is written, so the mark is looked at first.
+bool IsMarkedReadOnly(const std::string& path) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    std::error_code error;
+    const fs::perms mode = fs::status(PathFromUtf8(path), error).permissions();
+    return !error && mode != fs::perms::unknown && (mode & kAnyWrite) == fs::perms::none;
+}
+
 }  // namespace
+
+std::error_code make_error_code(WholeFileRefusal refusal) {
+    return {static_cast<int>(refusal), RefusalCategory()};
+}
 
 std::error_code ReadWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
@@ -120,6 +141,8 @@ std::error_code WriteWholeFile(const std::string& path, std::string_view bytes, 
         target = Utf8FromPath(fs::canonical(PathFromUtf8(path), error));
         if (error)
             return error;
+        if (IsMarkedReadOnly(target))
+            return WholeFileRefusal::readOnly;
     }
 
     SystemFile file;
@@ -127,6 +150,8 @@ std::error_code WriteWholeFile(const std::string& path, std::string_view bytes, 
     if (const std::error_code creating = CreateFileBeside(target, file, temporary))
         return creating;
     if (exists) {
+        // A writable mode, as the old file is not marked read-only: on Windows a read-only
+        // temporary file could not be removed after a failure.
         const fs::perms mode = fs::status(PathFromUtf8(target), ignored).permissions();
         fs::permissions(PathFromUtf8(temporary), mode, ignored);
     }
@@ -140,7 +165,7 @@ std::error_code WriteWholeFile(const std::string& path, std::string_view bytes, 
 
 void CreateWholeFile(const std::string& path, std::string_view bytes, AtALink atALink) {
     if (const std::error_code error = WriteWholeFile(path, bytes, atALink)) {
-        throw FileError(CannotCreateFileText(path, error.message()));
+        throw FileError(CannotCreateFileText(path, ReasonText(error)));
     }
 }
 

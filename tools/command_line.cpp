@@ -10,6 +10,15 @@
 namespace numora {
 namespace {
 
+// "--help", or on Windows "/?" too, as Windows' own programs take it.
+bool AsksForHelp(std::string_view argument) {
+#ifdef _WIN32
+    if (argument == "/?")
+        return true;
+#endif
+    return argument == "--help";
+}
+
 // The value of an option given as "--name value" or "--name=value"; nullopt for another option.
 // Advances `index` past a separate value.
 std::optional<std::string> OptionValue(const std::vector<std::string>& arguments, size_t& index,
@@ -38,11 +47,13 @@ EvalOptions ParseCommandLine(const std::vector<std::string>& arguments, char sep
             ++index;
             break;
         }
+        if (AsksForHelp(argument)) {
+            options.help = true;
+            continue;
+        }
         if (!argument.starts_with('-') || argument == "-")
             break;
-        if (argument == "--help") {
-            options.help = true;
-        } else if (argument == "--radians") {
+        if (argument == "--radians") {
             options.settings.degreeMode = false;
         } else if (const auto decimals = OptionValue(arguments, index, "--decimals")) {
             try {
@@ -66,7 +77,26 @@ EvalOptions ParseCommandLine(const std::vector<std::string>& arguments, char sep
 }
 
 std::string HelpText() {
-    return R"(Usage: numora-eval [--decimals N] [--radians] [--ans NUMBER] [--] [EXPRESSION ...]
+#ifdef _WIN32
+    constexpr std::string_view kHelpOption = "  --help, /?      shows this text\n";
+    constexpr std::string_view kSystemTexts =
+        R"(Numbers are read and written with the decimal symbol of the user's regional
+settings (Control Panel, Region, Additional settings). Arguments and what is
+typed at the console are read as Unicode, piped input as UTF-8 or, when it is
+not UTF-8, in the console's code page (chcp); answers are written as UTF-8.
+Characters outside the calculator's Windows-1252 code page become "?". At the
+console, Ctrl+Z and Enter end the input.
+)";
+#else
+    constexpr std::string_view kHelpOption = "  --help          shows this text\n";
+    constexpr std::string_view kSystemTexts =
+        R"(Numbers are read and written with the decimal separator of the locale (LC_ALL,
+LC_NUMERIC, LANG). Texts are read and written as UTF-8; characters outside the
+calculator's Windows-1252 code page become "?".
+)";
+#endif
+    return std::string(
+               R"(Usage: numora-eval [--decimals N] [--radians] [--ans NUMBER] [--] [EXPRESSION ...]
 
 Evaluates each EXPRESSION as the Numora calculator's Enter command does, or, when
 none is given, each line of standard input in turn. The answer carries over from
@@ -78,8 +108,8 @@ Options (they come before the expressions):
   --radians       trigonometric functions work in radians (default: degrees)
   --ans NUMBER    the answer before the first expression (default 0)
   --              ends the options, so that an expression may begin with "-"
-  --help          shows this text
-An option's value may also follow it after "=", as in --decimals=4.
+)") + std::string(kHelpOption) +
+           R"(An option's value may also follow it after "=", as in --decimals=4.
 
 Output: exactly one line on standard output for each expression:
   - the result as the calculator's history shows it (15 significant digits),
@@ -89,12 +119,13 @@ Output: exactly one line on standard output for each expression:
 An expression longer than 32767 characters is refused with a message on standard
 error and an empty line on standard output; it counts as a failure.
 
-Numbers are read and written with the decimal separator of the locale (LC_ALL,
-LC_NUMERIC, LANG). Texts are read and written as UTF-8; characters outside the
-calculator's Windows-1252 code page become "?".
-
+)" + std::string(kSystemTexts) +
+           R"(
 Exit status: 0 when every expression succeeded (empty ones included), 1 when at
-least one failed, 2 for a command line that cannot be followed.
+least one failed, 2 for a command line that cannot be followed, 3 when the
+answers could not be written to standard output (a full disk, an I/O error),
+which a message on standard error explains. When the program reading from a
+pipe stops reading, numora-eval ends quietly.
 )";
 }
 

@@ -2,12 +2,12 @@
 
 namespace numora {
 
-std::string EvalHistoryPath(const char* xdgStateHome, const char* home) {
+std::string EvalHistoryPath(const char* xdgStateHome, const std::string& home) {
     std::string folder;
     if (xdgStateHome != nullptr && xdgStateHome[0] == '/')
         folder = xdgStateHome;
-    else if (home != nullptr && home[0] != '\0')
-        folder = std::string(home) + "/.local/state";
+    else if (!home.empty())
+        folder = home + "/.local/state";
     else
         return "";
     return folder + "/numora/eval_history";

@@ -11,10 +11,11 @@ namespace numora {
 // How many of the latest lines are kept.
 inline constexpr size_t kKeptEvalLines = 1000;
 
-// "$XDG_STATE_HOME/numora/eval_history", or "$HOME/.local/state/numora/eval_history" when
-// XDG_STATE_HOME is unset, empty or relative; empty when neither gives a folder. Either argument
-// may be null, as getenv gives it.
-std::string EvalHistoryPath(const char* xdgStateHome, const char* home);
+// "$XDG_STATE_HOME/numora/eval_history", or "<home>/.local/state/numora/eval_history" when
+// XDG_STATE_HOME is unset, empty or relative; empty when neither gives a folder. xdgStateHome is
+// as getenv gives it, null when unset; home is the user's home folder (HomeFolder), empty when
+// there is none.
+std::string EvalHistoryPath(const char* xdgStateHome, const std::string& home);
 
 // The lines of a history file's text; a last line may lack its line end.
 std::vector<std::string> EvalHistoryLines(std::string_view text);

@@ -8,12 +8,13 @@
 namespace numora {
 
 // When standard input is a terminal and the build can edit lines: reads lines at a prompt until
-// the end of input (Ctrl+D), hands each to `evaluate` and returns true. Up and Down go through the
+// the end of input (Ctrl+D) or until `evaluate`, which each line is handed to, returns false (its
+// answer could not be written), and returns true. Up and Down go through the
 // lines of earlier sessions, kept in the file historyPath (none when it is empty), and those typed
 // since; each line is added to the file as soon as it is entered. Tab completes the names of
 // functions and constants; Ctrl+C drops the line being typed and shows a new prompt. Otherwise
 // returns false at once, leaving the signals alone.
 bool EditLines(const std::string& historyPath,
-               const std::function<void(const std::string&)>& evaluate);
+               const std::function<bool(const std::string&)>& evaluate);
 
 }  // namespace numora

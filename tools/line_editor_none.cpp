@@ -3,7 +3,7 @@
 
 namespace numora {
 
-bool EditLines(const std::string&, const std::function<void(const std::string&)>&) {
+bool EditLines(const std::string&, const std::function<bool(const std::string&)>&) {
     return false;
 }
 

@@ -90,7 +90,7 @@ private:
 // What readline's line handler, which takes no argument of its own, works on.
 struct Session {
     TypedLines& lines;
-    const std::function<void(const std::string&)>& evaluate;
+    const std::function<bool(const std::string&)>& evaluate;
     bool ended = false;
 };
 Session* session = nullptr;
@@ -98,18 +98,20 @@ Session* session = nullptr;
 constexpr char kPrompt[] = "> ";
 
 // Readline's line handler: a line ended by Enter, or null for the end of input (Ctrl+D). The line
-// is kept before it is evaluated, so that even one that brought the program down is kept.
+// is kept before it is evaluated, so that even one that brought the program down is kept. The
+// session ends too when the line's answer could not be written.
 void OnLine(char* typed) {
-    if (typed == nullptr) {
+    bool goOn = typed != nullptr;
+    if (goOn) {
+        const std::string line = typed;
+        std::free(typed);
+        session->lines.Add(line);
+        goOn = session->evaluate(line);
+    }
+    if (!goOn) {
         session->ended = true;
         ::rl_callback_handler_remove();
-        return;
     }
-    const std::string line = typed;
-    std::free(typed);
-    session->lines.Add(line);
-    session->evaluate(line);
-    std::fflush(stdout);
 }
 
 // Ctrl+C: readline resets the line's state and the terminal, then passes the signal on here.
@@ -159,7 +161,7 @@ void ReadKeys() {
 }  // namespace
 
 bool EditLines(const std::string& historyPath,
-               const std::function<void(const std::string&)>& evaluate) {
+               const std::function<bool(const std::string&)>& evaluate) {
     if (!::isatty(STDIN_FILENO))
         return false;
     ::rl_readline_name = "numora-eval";

@@ -6,31 +6,54 @@
 #include <string>
 #include <vector>
 
+#include "settings/home_folder.h"
+#include "tools/answer_output.h"
 #include "tools/command_line.h"
 #include "tools/eval_history.h"
 #include "tools/eval_session.h"
 #include "tools/line_editor.h"
+#include "tools/standard_input.h"
 
 namespace {
 
 // Writes the line for one expression; returns whether it failed.
-bool EvaluateAndPrint(numora::EvalSession& session, const std::string& expression) {
+bool EvaluateAndPrint(numora::EvalSession& session, numora::AnswerOutput& output,
+                      const std::string& expression) {
     const numora::EvalLine line = session.Evaluate(expression);
     if (!line.diagnostic.empty()) {
-        std::cout.flush();  // the answers before it come first where both outputs meet
+        output.Flush();  // the answers before it come first where both outputs meet
         std::cerr << line.diagnostic << '\n';
     }
-    std::cout << line.output << '\n';
+    output.WriteLine(line.output);
     return line.failed;
 }
 
-// Reads the next line of standard input. The answers written so far are flushed first when no
-// more input is waiting, so a script that reads each answer before it writes the next expression
-// gets it at once, and a long input is answered in large writes.
-bool ReadExpression(std::string& expression) {
-    if (std::cin.rdbuf()->in_avail() <= 0)
-        std::cout.flush();
-    return static_cast<bool>(std::getline(std::cin, expression));
+// Reads each line of standard input and hands it to `evaluate`, until the end of input or until
+// an answer cannot be written. The answers written so far are flushed first when no more input is
+// waiting, so a script that reads each answer before it writes the next expression gets it at
+// once, and a long input is answered in large writes.
+template <typename Evaluate>
+void EvaluateStandardInput(numora::AnswerOutput& output, Evaluate evaluate) {
+    numora::StandardInput input;
+    std::string line;
+    while (!output.failed()) {
+        if (!input.LineWaiting() && !output.Flush())
+            break;
+        if (!input.ReadLine(line))
+            break;
+        evaluate(line);
+    }
+}
+
+// The exit status `status`, or the one of a failed write when the answers could not all be
+// written, which standard error explains.
+int Finish(numora::AnswerOutput& output, numora::ExitStatus status) {
+    if (output.Flush())
+        return status;
+    const std::string message = numora::WriteFailureMessage(output.error());
+    if (!message.empty())
+        std::cerr << message << '\n';
+    return numora::kWriteFailed;
 }
 
 }  // namespace
@@ -43,28 +66,34 @@ int main(int argc, char** argv) {
                                            numora::LocaleDecimalSeparator());
     } catch (const numora::UsageError& error) {
         std::cerr << "numora-eval: " << error.what() << "\nTry 'numora-eval --help'.\n";
-        return 2;
+        return numora::kUnusableCommandLine;
     }
+    numora::AnswerOutput output(stdout);
     if (options.help) {
-        std::cout << numora::HelpText();
-        return 0;
+        output.Write(numora::HelpText());
+        return Finish(output, numora::kAllSucceeded);
     }
 
     numora::EvalSession session(options.settings);
     bool failed = false;
     const auto evaluate = [&](const std::string& expression) {
-        failed |= EvaluateAndPrint(session, expression);
+        failed |= EvaluateAndPrint(session, output, expression);
+    };
+    // At a terminal each answer shows as soon as it is known.
+    const auto evaluateTyped = [&](const std::string& expression) {
+        evaluate(expression);
+        return output.Flush();
     };
     if (!options.expressions.empty()) {
-        for (const std::string& expression : options.expressions)
+        for (const std::string& expression : options.expressions) {
+            if (output.failed())
+                break;
             evaluate(expression);
+        }
     } else if (!numora::EditLines(
-                   numora::EvalHistoryPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
-                   evaluate)) {
-        std::ios::sync_with_stdio(false);
-        std::cin.tie(nullptr);
-        for (std::string line; ReadExpression(line);)
-            evaluate(line);
+                   numora::EvalHistoryPath(std::getenv("XDG_STATE_HOME"), numora::HomeFolder()),
+                   evaluateTyped)) {
+        EvaluateStandardInput(output, evaluate);
     }
-    return failed ? 1 : 0;
+    return Finish(output, failed ? numora::kSomeFailed : numora::kAllSucceeded);
 }

@@ -4,6 +4,14 @@
 <context>
     <name>numora::CalculatorWindow</name>
     <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
         <source>The text was not put into the command line: the line would hold %1 characters, and it holds at most %2.</source>
         <translation>Der Text wurde nicht in die Befehlszeile übernommen: Sie enthielte dann %1 Zeichen, fasst aber höchstens %2.</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>numora::CalculatorWindow</name>
     <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Línea de comandos</translation>
+    </message>
+    <message>
         <source>The text was not put into the command line: the line would hold %1 characters, and it holds at most %2.</source>
         <translation>El texto no se puso en la línea de órdenes: tendría %1 caracteres, y admite como máximo %2.</translation>
     </message>

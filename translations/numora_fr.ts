@@ -4,6 +4,14 @@
 <context>
     <name>numora::CalculatorWindow</name>
     <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Ligne de commande</translation>
+    </message>
+    <message>
         <source>The text was not put into the command line: the line would hold %1 characters, and it holds at most %2.</source>
         <translation>Le texte n’a pas été mis dans la ligne de commande : elle compterait %1 caractères, et elle en contient au plus %2.</translation>
     </message>

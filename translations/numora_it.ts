@@ -4,6 +4,14 @@
 <context>
     <name>numora::CalculatorWindow</name>
     <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Riga di comando</translation>
+    </message>
+    <message>
         <source>The text was not put into the command line: the line would hold %1 characters, and it holds at most %2.</source>
         <translation>Il testo non è stato inserito nella riga di comando: conterrebbe %1 caratteri, e ne contiene al massimo %2.</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>numora::CalculatorWindow</name>
     <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Командная строка</translation>
+    </message>
+    <message>
         <source>The text was not put into the command line: the line would hold %1 characters, and it holds at most %2.</source>
         <translation>Текст не вставлен в командную строку: в ней стало бы %1 символов, а она вмещает не более %2.</translation>
     </message>

@@ -5,39 +5,11 @@ Runs the calculator given as the first argument in a folder of its own; run it t
 run-on-desktop.sh, which gives it a display, openbox and a session bus.
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
-import time
 import unittest
 
-CALCULATOR = None
-MAIN_TITLE = "^Numora [|] Vantemor$"
-
-
-def run(*command):
-    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
-
-
-def wait_for(condition, what, seconds=20):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.1)
-    raise AssertionError("gave up waiting for " + what)
-
-
-def windows_named(pattern):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
-                           capture_output=True, text=True).stdout.split()
-    return [int(window) for window in found]
-
-
-def window_named(pattern):
-    return wait_for(lambda: windows_named(pattern), pattern)[0]
+from on_desktop import Session, run, wait_for, window_named, windows_named
 
 
 def prop(window, name):
@@ -74,24 +46,6 @@ def stacking():
 def key(window, *keys):
     run("xdotool", "windowactivate", "--sync", str(window))
     run("xdotool", "key", "--clearmodifiers", *keys)
-
-
-class Session(unittest.TestCase):
-    """The calculator started afresh, its window active."""
-
-    def setUp(self):
-        self.folder = tempfile.mkdtemp()
-        shutil.copy(CALCULATOR, self.folder)
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen(["./numora"], cwd=self.folder, env=environment,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.main = window_named(MAIN_TITLE)
-        run("xdotool", "windowactivate", "--sync", str(self.main))
-
-    def tearDown(self):
-        self.process.kill()
-        self.process.wait()
-        shutil.rmtree(self.folder)
 
 
 class Windows(Session):
@@ -196,5 +150,5 @@ class ScreenReader(Session):
 
 
 if __name__ == "__main__":
-    CALCULATOR = os.path.abspath(sys.argv.pop(1))
+    Session.calculator = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)

@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "engine/number_text.h"
+#include "tests/support/user_decimal_symbol.h"
 
 namespace numora {
 namespace {
@@ -93,6 +94,28 @@ TEST(LocaleDecimalSeparator, FollowsTheProcessLocale) {
     ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
     EXPECT_EQ(LocaleDecimalSeparator(), '.');
 }
+
+#ifdef _WIN32
+// Windows keeps the decimal symbol among the user's regional settings, where it may differ from
+// the language's ("," with English), and the C library's locale never sees it.
+TEST(LocaleDecimalSeparator, IsTheUsersOwnDecimalSymbolOnWindows) {
+    ASSERT_NE(std::setlocale(LC_ALL, "English_United States.1252"), nullptr);
+    const struct {
+        const wchar_t* symbol;
+        char separator;
+    } cases[] = {
+        {L",", ','},         {L".", '.'},
+        {L"\u00B7", '\xB7'},  // the middle dot, a character of the code page
+        {L"\u066B", '.'},     // the Arabic decimal separator is not
+        {L",,", '.'},
+    };
+    for (const auto& c : cases) {
+        const ScopedUserDecimalSymbol user(c.symbol);
+        ASSERT_TRUE(user.active()) << c.separator;
+        EXPECT_EQ(LocaleDecimalSeparator(), c.separator) << c.separator;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace numora

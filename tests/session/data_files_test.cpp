@@ -1,13 +1,19 @@
 // Where the session's files lie: beside the executable, or in the user's folder when the
-// executable's folder cannot be written, with the files left beside the executable read there.
+// executable's folder cannot be written, with the options left beside the executable read there.
 #include <gtest/gtest.h>
 #ifdef __linux__
 #include <sched.h>
 #include <sys/mount.h>
 #endif
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -25,8 +31,9 @@ namespace {
 constexpr char kOptions[] = "[Options]\r\nAngle=Radian\r\nDecimals=12\r\n";
 const HistoryLines kHistory = {"1+1", "   2"};
 
+// As the system writes paths: with backslashes on Windows.
 std::string PathIn(const QTemporaryDir& folder, const char* name) {
-    return folder.filePath(QLatin1String(name)).toStdString();
+    return QDir::toNativeSeparators(folder.filePath(QLatin1String(name))).toStdString();
 }
 
 std::string Bytes(const std::string& path) {
@@ -50,12 +57,12 @@ TEST(DataFiles, AWritableFolderKeepsTheFilesBesideTheExecutable) {
     EXPECT_FALSE(QDir(user.filePath(QStringLiteral("Numora"))).exists());
 }
 
-// The user's folder takes over what lies beside the executable once; after that it keeps its
-// own files.
-TEST(DataFiles, AnUnwritableFolderLeavesItsFilesToTheUsersFolder) {
+// The user's folder takes the options that lie beside the executable once, an administrator's
+// defaults; after that it keeps its own. A history there is someone else's and is never taken.
+TEST(DataFiles, AnUnwritableFolderLeavesOnlyItsOptionsToTheUsersFolder) {
     QTemporaryDir install, user;
     Put(PathIn(install, "numora.ini"), kOptions);
-    Put(PathIn(install, "numora.dat"), "history bytes");
+    Put(PathIn(install, "numora.dat"), "another user's history");
     const QString executable = install.filePath(QStringLiteral("numora"));
     const QString userFolder = user.filePath(QStringLiteral("Numora"));
 
@@ -64,13 +71,12 @@ TEST(DataFiles, AnUnwritableFolderLeavesItsFilesToTheUsersFolder) {
     EXPECT_EQ(files.history, PathIn(user, "Numora/numora.dat"));
     EXPECT_EQ(files.historyText, PathIn(user, "Numora/history.txt"));
     EXPECT_EQ(Bytes(files.settings), kOptions);
-    EXPECT_EQ(Bytes(files.history), "history bytes");
+    EXPECT_EQ(Bytes(files.history), "(missing)");
 
     Put(files.settings, "[Options]\r\nAngle=Degree\r\n");
-    QFile::remove(QString::fromStdString(files.history));
     ChooseDataFiles(executable, false, userFolder);
     EXPECT_EQ(Bytes(files.settings), "[Options]\r\nAngle=Degree\r\n");
-    EXPECT_EQ(Bytes(files.history), "history bytes");
+    EXPECT_EQ(Bytes(files.history), "(missing)");
 
     QTemporaryDir empty;
     const DataFiles none =
@@ -78,6 +84,39 @@ TEST(DataFiles, AnUnwritableFolderLeavesItsFilesToTheUsersFolder) {
     EXPECT_EQ(Bytes(none.settings), "(missing)");
     EXPECT_EQ(Bytes(none.history), "(missing)");
 }
+
+// With no home folder known, Qt's folders begin at the root: nothing is made there, and the
+// files are only named.
+TEST(DataFiles, NoFolderIsMadeAtTheRoot) {
+    QTemporaryDir install;
+    const QString top =
+        QDir::rootPath() + QStringLiteral(".numora-test-") + QFileInfo(install.path()).fileName();
+    const DataFiles files = ChooseDataFiles(install.filePath(QStringLiteral("numora")), false,
+                                            top + QStringLiteral("/Numora"));
+    EXPECT_FALSE(QFileInfo::exists(top));
+    QDir(top).removeRecursively();
+    EXPECT_EQ(files.settings, QDir::toNativeSeparators(top + "/Numora/numora.ini").toStdString());
+}
+
+#ifndef _WIN32
+// Services, cron jobs and sudo may start the calculator without HOME; Qt would then put the
+// user's folder at the root.
+TEST(DataFiles, WithoutHomeTheUsersFolderIsInTheHomeFolderOfTheUsersEntry) {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    SetHomeFolderForQt();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    qputenv("HOME", home);
+    if (!configHome.isNull())
+        qputenv("XDG_CONFIG_HOME", configHome);
+    const passwd* entry = ::getpwuid(::geteuid());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(folder,
+              QFile::decodeName(entry->pw_dir) + "/.config/" + QCoreApplication::applicationName());
+}
+#endif
 
 // A real read-only file system holding the install, in a mount namespace of this test's own.
 class ReadOnlyInstallTest : public ::testing::Test {
@@ -115,7 +154,7 @@ protected:
     bool mounted_ = false;
 };
 
-TEST_F(ReadOnlyInstallTest, TheOptionsAndHistoryBesideTheExecutableAreRead) {
+TEST_F(ReadOnlyInstallTest, TheOptionsBesideTheExecutableAreReadAndItsHistoryIsNot) {
     Put(Install() + "/numora.ini", kOptions);
     SaveHistoryFile(Install() + "/numora.dat", kHistory, 14);
     MakeReadOnly();
@@ -129,13 +168,14 @@ TEST_F(ReadOnlyInstallTest, TheOptionsAndHistoryBesideTheExecutableAreRead) {
     } else {
         qunsetenv("XDG_CONFIG_HOME");
     }
-    EXPECT_TRUE(QString::fromStdString(files.settings).startsWith(config.path()));
+    EXPECT_TRUE(
+        QString::fromStdString(files.settings).startsWith(QDir::toNativeSeparators(config.path())));
     CalculatorSession session(files);
     const NoticeList notices(session);
     session.Load();
     EXPECT_EQ(session.Settings().angleUnit, "Radian");
     EXPECT_EQ(session.Settings().decimals, 12);
-    EXPECT_EQ(session.History().Lines(), kHistory);
+    EXPECT_EQ(session.History().rowCount(), 0);
     EXPECT_TRUE(notices.empty());
 }
 

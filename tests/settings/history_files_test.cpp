@@ -5,6 +5,7 @@
 #include "settings/backup_file.h"
 #include "settings/errors.h"
 #include "settings/history_file_aside.h"
+#include "settings/system_file.h"
 #include "tests/settings/error_of.h"
 #include "tests/settings/scratch_folder.h"
 
@@ -31,6 +32,9 @@ TEST(HistoryFiles, HistoryTextIsUtf8WithCarriageReturnLineFeed) {
 }
 
 TEST(HistoryFiles, FilesThatCannotBeCreatedOrOpenedNameTheReason) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX's reasons; whole_file_windows_test checks the system's own on Windows";
+#endif
     ScratchFolder folder;
     const std::string path = folder.File("gone/numora.dat");
     EXPECT_EQ(ErrorOf<FileError>([&] { SaveHistoryFile(path, {"1"}, 14); }),
@@ -99,7 +103,8 @@ TEST(BackupFile, AMissingFileCannotBeBackedUp) {
     ScratchFolder folder;
     const std::string path = folder.File("numora.dat");
     EXPECT_EQ(ErrorOf<FileError>([&] { BackUpUnreadableFile(path); }),
-              "Cannot open file \"" + path + "\". No such file or directory");
+              "Cannot open file \"" + path + "\". " +
+                  ReasonText(std::make_error_code(std::errc::no_such_file_or_directory)));
 }
 
 }  // namespace

@@ -20,7 +20,17 @@ public:
             path_ = (temporary / ("numora-" + std::to_string(random()))).generic_string();
         } while (!std::filesystem::create_directory(path_));
     }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    // Files marked read-only are made writable first: Windows does not remove them.
+    ~ScratchFolder() {
+        namespace fs = std::filesystem;
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
+            if (!entry.is_symlink())
+                fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add,
+                                ignored);
+        }
+        fs::remove_all(path_, ignored);
+    }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
@@ -38,6 +48,14 @@ inline std::string Contents(const std::string& path) {
 
 inline void Put(const std::string& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Takes every write permission from the file, as chmod a-w does; on Windows it sets the read-only
+// attribute.
+inline void MarkReadOnly(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
 }
 
 }  // namespace numora

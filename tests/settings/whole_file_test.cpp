@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "settings/errors.h"
+#include "settings/settings_file.h"
 #include "settings/utf8_path.h"
+#include "tests/settings/error_of.h"
 #include "tests/settings/scratch_folder.h"
 
 namespace numora {
@@ -56,6 +59,28 @@ TEST(WholeFile, AFailedWriteReportsWhyAndLeavesNoFileBehind) {
     EXPECT_EQ(WriteWholeFile(folder.File("folder"), "bytes"), std::errc::is_a_directory);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"folder"});
     EXPECT_TRUE(fs::is_empty(folder.File("folder")));
+}
+
+// A rename would replace the file all the same; refused, the old file stays and no new one is left
+// beside it, however often the program tries.
+TEST(WholeFile, AFileMarkedReadOnlyIsRefusedAndLeftAsItIs) {
+    ScratchFolder folder;
+    const std::string history = folder.File("numora.dat");
+    const std::string settings = folder.File("numora.ini");
+    Put(history, "old history");
+    Put(settings, "[Options]\r\nAngle=Radian\r\n");
+    MarkReadOnly(history);
+    MarkReadOnly(settings);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(WriteWholeFile(history, "new"), WholeFileRefusal::readOnly);
+        EXPECT_EQ(ErrorOf<FileError>([&] { CreateWholeFile(history, "new"); }),
+                  "Cannot create file \"" + history + "\". The file is read-only");
+        EXPECT_EQ(ErrorOf<FileError>([&] { WriteSettingsTexts(settings, {}); }),
+                  "Unable to write to " + settings + ". The file is read-only");
+    }
+    EXPECT_EQ(Contents(history), "old history");
+    EXPECT_EQ(Contents(settings), "[Options]\r\nAngle=Radian\r\n");
+    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"numora.dat", "numora.ini"}));
 }
 
 // Around the size of one read.

@@ -4,8 +4,15 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cwctype>
 
+#include "settings/backup_file.h"
+#include "settings/errors.h"
+#include "settings/history_files.h"
+#include "settings/system_file.h"
 #include "settings/whole_file.h"
+#include "tests/settings/error_of.h"
 #include "tests/settings/scratch_folder.h"
 
 namespace numora {
@@ -22,6 +29,43 @@ public:
 private:
     HANDLE handle_;
 };
+
+// The system's text for an error code in the user's language, as the system's own programs show
+// it in a sentence: without the full stop and line end that close it.
+std::string SystemText(DWORD code) {
+    wchar_t text[512] = {};
+    DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                    nullptr, code, 0, text, 512, nullptr);
+    while (length > 0 && (std::iswspace(text[length - 1]) || text[length - 1] == L'.'))
+        --length;
+    std::string utf8(length * 3, '\0');
+    const int written =
+        ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), utf8.data(),
+                              static_cast<int>(utf8.size()), nullptr, nullptr);
+    utf8.resize(static_cast<std::size_t>(written));
+    return utf8;
+}
+
+std::string WithBackslashes(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// The reasons are the system's own, not POSIX's words; the paths are shown as they were given.
+TEST(WholeFileWindows, MessagesGiveTheSystemsOwnReason) {
+    ScratchFolder folder;
+    const std::string inMissingFolder = WithBackslashes(folder.File("gone/numora.dat"));
+    const std::string missing = WithBackslashes(folder.File("numora.dat"));
+    EXPECT_EQ(
+        ErrorOf<FileError>([&] { SaveHistoryFile(inMissingFolder, {"1"}, 14); }),
+        "Cannot create file \"" + inMissingFolder + "\". " + SystemText(ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(ErrorOf<FileError>([&] { BackUpUnreadableFile(missing); }),
+              "Cannot open file \"" + missing + "\". " + SystemText(ERROR_FILE_NOT_FOUND));
+    // The standard library's file calls speak POSIX on Windows: told in the system's words too.
+    EXPECT_EQ(ReasonText(std::make_error_code(std::errc::permission_denied)),
+              SystemText(ERROR_ACCESS_DENIED));
+    EXPECT_NE(SystemText(ERROR_ACCESS_DENIED), "Permission denied");
+}
 
 TEST(WholeFileWindows, ADeviceOrAPipeIsNotReadAsAFile) {
     const Handle pipe(::CreateNamedPipeW(L"\\\\.\\pipe\\numora-whole-file-test",

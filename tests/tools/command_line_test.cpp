@@ -32,6 +32,27 @@ TEST(ParseCommandLine, ReadsTheOptionsBeforeTheExpressions) {
     EXPECT_EQ(ParseCommandLine({}, ',').settings.decimalSeparator, ',');
 }
 
+// "/?" is how Windows' programs are asked for help; elsewhere it is an expression like any other.
+TEST(ParseCommandLine, TakesWindowsOwnAskForHelpOnWindows) {
+#ifdef _WIN32
+    constexpr bool kWindows = true;
+#else
+    constexpr bool kWindows = false;
+#endif
+    const EvalOptions asked = Parse({"--radians", "/?"});
+    EXPECT_EQ(asked.help, kWindows);
+    EXPECT_EQ(asked.expressions.empty(), kWindows);
+    EXPECT_FALSE(Parse({"--", "/?"}).help);
+    EXPECT_FALSE(Parse({""}).help);
+
+    // The help speaks of the system's own settings, and of every exit status.
+    const std::string help = HelpText();
+    EXPECT_EQ(help.find("/?") != std::string::npos, kWindows);
+    EXPECT_EQ(help.find("decimal symbol") != std::string::npos, kWindows);
+    EXPECT_EQ(help.find("LC_NUMERIC") != std::string::npos, !kWindows);
+    EXPECT_NE(help.find("cannot be followed, 3 when"), std::string::npos);
+}
+
 TEST(ParseCommandLine, RefusesWhatItCannotFollow) {
     for (const std::vector<std::string>& arguments :
          std::vector<std::vector<std::string>>{{"--decimals"},

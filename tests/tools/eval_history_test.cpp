@@ -12,13 +12,14 @@ TEST(EvalHistory, LiesInTheStateFolder) {
     const struct {
         std::string_view path;
         const char* xdgStateHome;
-        const char* home;
+        std::string home;
     } cases[] = {
         {"/state/numora/eval_history", "/state", "/home/ana"},
+        {"/state/numora/eval_history", "/state", ""},
         {"/home/ana/.local/state/numora/eval_history", nullptr, "/home/ana"},
         {"/home/ana/.local/state/numora/eval_history", "", "/home/ana"},
         {"/home/ana/.local/state/numora/eval_history", "relative", "/home/ana"},
-        {"", nullptr, nullptr},
+        {"", nullptr, ""},
         {"", "relative", ""},
     };
     for (const auto& c : cases) {

@@ -25,11 +25,14 @@ KEPT_LINES = 1000
 class Session:
     """numora-eval started in a new pseudo-terminal, with the state folder given."""
 
-    def __init__(self, program, state):
+    def __init__(self, program, state, answers_to=None):
+        """answers_to: a file that standard output goes to in place of the terminal."""
         env = dict(os.environ, TERM="xterm", XDG_STATE_HOME=state, LC_ALL="C.UTF-8")
         env.pop("INPUTRC", None)
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
+            if answers_to:
+                os.dup2(os.open(answers_to, os.O_WRONLY), 1)
             os.execve(program, [program], env)
         self.screen = ""
         self.wait_for("> ")
@@ -151,6 +154,15 @@ def keeps_the_latest_lines(program, state):
     assert session.finish() == 0
 
 
+def ends_when_the_answers_cannot_be_written(program, state):
+    """The prompt and the typing stay on the terminal; the first answer that fails ends it."""
+    session = Session(program, state, answers_to="/dev/full")
+    session.type("1+1\r")
+    session.wait_for("1+1\n\nnumora-eval: the answers could not be written: "
+                     "No space left on device\n")
+    assert session.wait() == 3, "exit status after a failed write"
+
+
 def a_pipe_keeps_the_default_interrupt(program, state):
     """From a pipe, Ctrl+C's signal ends the program as it ends any other."""
     env = dict(os.environ, XDG_STATE_HOME=state)
@@ -166,7 +178,8 @@ def main():
     program = sys.argv[1]
     for check in (edits_and_keeps_lines, ctrl_c_drops_the_line,
                   keeps_each_line_however_the_session_ends, sessions_at_once_keep_their_lines,
-                  keeps_the_latest_lines, a_pipe_keeps_the_default_interrupt):
+                  keeps_the_latest_lines, ends_when_the_answers_cannot_be_written,
+                  a_pipe_keeps_the_default_interrupt):
         with tempfile.TemporaryDirectory() as state:
             check(program, state)
             print(f"numora-eval at a terminal: {check.__name__.replace('_', ' ')}: passed")

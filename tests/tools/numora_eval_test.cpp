@@ -5,34 +5,49 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
 
 struct ProgramRun {
-    std::string output;
+    std::string output;  // standard output
+    std::string errors;  // standard error
     int status;
 };
 
-// Runs numora-eval with the shell-quoted arguments, feeding `input` to its standard input.
-ProgramRun RunEval(const std::string& arguments, const std::string& input = "") {
-    // One file a process, so that test runs side by side don't feed each other's input.
-    const std::string inputPath =
-        ::testing::TempDir() + "numora_eval_input_" + std::to_string(getpid()) + ".txt";
+// A file of this process's own, so that test runs side by side don't mix theirs.
+std::string TempFile(const std::string& name) {
+    return ::testing::TempDir() + "numora_eval_" + name + "_" + std::to_string(getpid()) + ".txt";
+}
+
+// Runs a POSIX shell command, in which $EVAL names numora-eval and $INPUT a file holding `input`.
+ProgramRun RunShell(const std::string& command, const std::string& input = "") {
+    const std::string inputPath = TempFile("input");
+    const std::string errorsPath = TempFile("errors");
     std::ofstream(inputPath, std::ios::binary) << input;
-    const std::string command =
-        std::string(NUMORA_EVAL_PATH) + " " + arguments + " < " + inputPath + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ProgramRun run{"", -1};
+    const std::string script = "EVAL=" + std::string(NUMORA_EVAL_PATH) + " INPUT=" + inputPath +
+                               "; exec 2>" + errorsPath + "; " + command;
+    FILE* pipe = popen(script.c_str(), "r");
+    ProgramRun run{"", "", -1};
     if (pipe == nullptr)
         return run;
     char buffer[4096];
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         run.output.append(buffer, n);
     const int status = pclose(pipe);
-    std::remove(inputPath.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ostringstream errors;
+    errors << std::ifstream(errorsPath).rdbuf();
+    run.errors = errors.str();
+    std::remove(inputPath.c_str());
+    std::remove(errorsPath.c_str());
     return run;
+}
+
+// Runs numora-eval with the shell-quoted arguments, feeding `input` to its standard input.
+ProgramRun RunEval(const std::string& arguments, const std::string& input = "") {
+    return RunShell("\"$EVAL\" " + arguments + " < \"$INPUT\"", input);
 }
 
 TEST(NumoraEval, EvaluatesArgumentsOrStandardInput) {
@@ -50,6 +65,12 @@ TEST(NumoraEval, EvaluatesArgumentsOrStandardInput) {
         {"-- -3+4 '' '3²'", "", "1\n\n9\n", 0},
         {"--decimals", "", "", 2},
         {"-3+4", "", "", 2},
+        // A text saved by Windows Notepad begins with a byte-order mark; only there is it one.
+        {"",
+         "\xEF\xBB\xBF"
+         "1+1\n\xEF\xBB\xBF"
+         "2\n",
+         "2\nError de sintaxis.\n", 1},
     };
     for (const auto& c : cases) {
         const ProgramRun run = RunEval(c.arguments, c.input);
@@ -66,6 +87,30 @@ TEST(NumoraEval, ExplainsItselfAndKeepsOneLinePerInput) {
     const ProgramRun refused = RunEval("", "1+1\n" + std::string(40000, '1') + "\n2+2\n");
     EXPECT_EQ(refused.output, "2\n\n4\n");
     EXPECT_EQ(refused.status, 1);
+}
+
+TEST(NumoraEval, SaysWhyItsAnswersCouldNotBeWritten) {
+    for (const char* command : {"\"$EVAL\" 1+1 >/dev/full", "\"$EVAL\" --help >/dev/full",
+                                "\"$EVAL\" <\"$INPUT\" >/dev/full", "\"$EVAL\" 1/0 >/dev/full"}) {
+        const ProgramRun run = RunShell(command, "1+1\n2+2\n");
+        EXPECT_EQ(run.status, 3) << command;
+        EXPECT_EQ(run.errors,
+                  "numora-eval: the answers could not be written: No space left on device\n")
+            << command;
+    }
+}
+
+// The reader of the answers leaves after the first line, long before they all are written.
+TEST(NumoraEval, EndsQuietlyWhenThePipeIsClosed) {
+    std::string lines;
+    for (int i = 1; i <= 100000; ++i)
+        lines += std::to_string(i) + "\n";
+    for (const char* pipeSignal : {"", "trap '' PIPE; "}) {
+        const ProgramRun run =
+            RunShell(std::string(pipeSignal) + "\"$EVAL\" <\"$INPUT\" | head -n 1", lines);
+        EXPECT_EQ(run.output, "1\n") << pipeSignal;
+        EXPECT_EQ(run.errors, "") << pipeSignal;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The Enter command: the session evaluates the command line, and the window shows the outcome.
+#include "engine/engine_settings.h"
 #include "engine/evaluate.h"
+#include "engine/number_text.h"
 #include "session/calculator_session.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
+#include "ui/common/screen_reader_announcement.h"
 #include "ui/main/command_line_edit.h"
 #include "ui/main/main_window.h"
 
@@ -33,6 +36,9 @@ void CalculatorWindow::Evaluate() {
         case Outcome::Value:
             commandLine_->end(false);
             commandLine_->selectAll();
+            AnnounceToScreenReaders(
+                *commandLine_,
+                FromCp1252(FormatNumber(evaluation.value, LocaleDecimalSeparator())));
             break;
         case Outcome::Empty:
             break;

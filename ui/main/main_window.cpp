@@ -129,6 +129,7 @@ void CalculatorWindow::BuildHistoryList() {
     historyDelegate_ = new HistoryDelegate(this);
     history_ = new QListView(centralWidget());
     history_->setObjectName(QStringLiteral("history"));
+    history_->setAccessibleName(tr("History"));
     history_->setGeometry(4, 4, 437, 166);
     history_->setModel(&session_.History());
     history_->setItemDelegate(historyDelegate_);
@@ -143,6 +144,7 @@ void CalculatorWindow::BuildHistoryList() {
 void CalculatorWindow::BuildCommandLine() {
     commandLine_ = new CommandLineEdit(centralWidget());
     commandLine_->setObjectName(QStringLiteral("commandLine"));
+    commandLine_->setAccessibleName(tr("Command line"));
     commandLine_->setGeometry(4, 174, 437, 22);
     commandLine_->setMaxLength(static_cast<int>(kLongestExpression));
     commandLine_->setFont(UiFont(kWindowPointSize, true));

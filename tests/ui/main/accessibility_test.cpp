@@ -1,5 +1,5 @@
-// What assistive technology finds on the window: every button with a name of its own and a
-// description of what it does, reached through the window's accessible tree.
+// What assistive technology finds on the window: every control with a name, every button with a
+// name of its own and a description of what it does, reached through the window's accessible tree.
 #include <QAccessible>
 #include <QSet>
 
@@ -48,6 +48,27 @@ TEST_F(AccessibilityTest, PictureButtonsSayWhatTheyDo) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&Button(button));
         ASSERT_NE(accessible, nullptr) << button;
         EXPECT_EQ(accessible->text(QAccessible::Name), name) << button;
+    }
+}
+
+TEST_F(AccessibilityTest, EveryControlTheKeyboardReachesHasAName) {
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisible())
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr) << control->objectName().toStdString();
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+}
+
+TEST_F(AccessibilityTest, TheCommandLineAndTheHistorySayWhatTheyAre) {
+    const std::pair<QWidget*, const char*> controls[] = {{&Line(), "Command line"},
+                                                         {&List(), "History"}};
+    for (const auto& [control, name] : controls) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), name);
     }
 }
 

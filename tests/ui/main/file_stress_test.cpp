@@ -206,6 +206,35 @@ TEST_F(FileStressTest, ASettingsFileThatCannotBeWrittenKeepsItsValues) {
     EXPECT_TRUE(fs::is_empty(FilePath("folder")));
 }
 
+// The user marked both files read-only: each OK and each save says so, and leaves them as they
+// are with nothing beside them.
+TEST_F(FileStressTest, ReadOnlyFilesAreLeftAsTheyAreAndTheErrorSaysSo) {
+    Evaluate("1+1");
+    const std::string settings = FileBytes(FilePath("numora.ini"));
+    const std::string history = FileBytes(FilePath("numora.dat"));
+    const std::vector<std::string> names = Names(folder);
+    for (const char* name : {"numora.ini", "numora.dat"}) {
+        fs::permissions(FilePath(name),
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+    const ShownMessage cannotSave =
+        ErrorBox("Cannot create file \"" + FilePath("numora.dat") + "\". The file is read-only.");
+    UseOptions(PressOk);
+    EXPECT_EQ(messages,
+              std::vector<ShownMessage>({ErrorBox("Unable to write to " + FilePath("numora.ini") +
+                                                  ". The file is read-only.")}));
+    messages.clear();
+    Evaluate("2+2");
+    CloseWindow();
+    EXPECT_EQ(messages, std::vector<ShownMessage>(2, cannotSave));
+    EXPECT_EQ(FileBytes(FilePath("numora.ini")), settings);
+    EXPECT_EQ(FileBytes(FilePath("numora.dat")), history);
+    EXPECT_EQ(Names(folder), names);
+    for (const char* name : {"numora.ini", "numora.dat"})
+        fs::permissions(FilePath(name), fs::perms::owner_write, fs::perm_options::add);
+}
+
 // Tag 12, a long string, with a length of 2 GB in a file of a few hundred bytes.
 TEST_F(FileStressTest, ARecordClaimingTwoGigabytesIsKeptAsideAndTheLinesBeforeItStay) {
     std::string record = EncodeHistoryRecord({"1+1", "   2"}, 14);

@@ -5,6 +5,7 @@
 
 namespace numora {
 
+// The locale's, which setlocale took from LC_ALL, LC_NUMERIC or LANG.
 char LocaleDecimalSeparator() {
     const std::lconv* conventions = std::localeconv();
     const char* point = conventions != nullptr ? conventions->decimal_point : nullptr;
