@@ -47,7 +47,7 @@ Section
     File /r "${STAGE}\*"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
-    ; Started from the menu, the calculator writes history.txt in the user's own folder.
+    ; Started from the menu, the calculator runs in the user's own folder.
     StrCpy $OUTDIR "%USERPROFILE%"
     CreateShortcut "$SMPROGRAMS\Numora.lnk" "$INSTDIR\numora.exe" "" "$INSTDIR\numora.exe" 0 \
         SW_SHOWNORMAL "" "Scientific calculator"

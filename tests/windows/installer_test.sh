@@ -67,7 +67,8 @@ end_calculator
 appdata=$userfolder/AppData/Local/Numora
 expect_same_bytes "$appdata/numora.dat" "$here/data/numora.dat"
 expect_same_bytes "$appdata/numora.ini" "$here/data/numora.ini"
-expect_same_bytes "$userfolder/history.txt" "$here/data/history-text.txt"
+expect_same_bytes "$appdata/history.txt" "$here/data/history-text.txt"
+[ -e "$userfolder/history.txt" ] && fail "the calculator wrote history.txt into the folder it was started in"
 
 # The administrator uninstalls; the uninstaller goes on from a copy of itself.
 if [ "$(id -u)" -eq 0 ]; then
