@@ -2,7 +2,7 @@
 // runs on the same files, that window brought to the front.
 #include <QApplication>
 
-#include "ui/common/translations.h"
+#include "translations/translations.h"
 #include "ui/main/data_files.h"
 #include "ui/main/main_window.h"
 #include "ui/main/single_instance.h"
