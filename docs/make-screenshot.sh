@@ -7,6 +7,9 @@
 #   BUILD_DIR   the build folder, where numora is built first if needed (default build)
 # SCALE=2 runs the window at scale factor 2 (QT_SCALE_FACTOR), to check the layout at that scale.
 # THEME=dark runs it under GNOME's dark theme, Adwaita:dark, through the GTK platform theme.
+# FONT=16 gives the desktop's font that point size, through the GTK platform theme and GTK's own
+# font setting, as a larger text size in the desktop's settings does.
+# SIZE=900x760 makes the window that large before the expressions are typed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=${1:-docs/main-window.png}
@@ -22,7 +25,10 @@ if [ -z "${NUMORA_SCREENSHOT_SESSION:-}" ]; then
     fi
     cmake --build "$build" --target numora
     # The rest runs again in a desktop session of its own.
-    NUMORA_SCREENSHOT_SESSION=1 SCREEN="$((1024 * scale))x$((768 * scale))" \
+    # A screen with room for the larger window too.
+    screen="$((1024 * scale))x$((768 * scale))"
+    [ -z "${SIZE:-}" ] || screen="$((1280 * scale))x$((1024 * scale))"
+    NUMORA_SCREENSHOT_SESSION=1 SCREEN="$screen" \
         exec tests/desktop/run-on-desktop.sh "$0" "$output" "$build"
 fi
 
@@ -39,7 +45,9 @@ cp "$build/app/numora" "$work/"
 if [ "${THEME:-}" = dark ]; then
     export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 fi
-(cd "$work" && exec env QT_SCALE_FACTOR="$scale" ./numora) &
+font=()
+[ -z "${FONT:-}" ] || font=("$PWD/tests/desktop/with-gtk-font.sh" "$FONT")
+(cd "$work" && exec env QT_SCALE_FACTOR="$scale" "${font[@]}" ./numora) &
 calculator=$!
 
 title='^Numora [|] Vantemor$'
@@ -49,6 +57,9 @@ for ((tries = 300; tries > 0; tries--)); do
 done
 window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
 xdotool windowactivate --sync "$window"
+if [ -n "${SIZE:-}" ]; then
+    xdotool windowsize --sync "$window" "${SIZE%x*}" "${SIZE#*x}"
+fi
 sleep 1
 for expression in '2sin(30)+1' '(1+2)^3/4' 'sqrt(2)' '5c2*ans' 'log(1000)+ln(exp(2))'; do
     xdotool type --delay 20 "$expression"

@@ -14,6 +14,18 @@ struct CalculatorSettings {
     int resultFontSize = 9;
 };
 
+// The whole numbers first to last that the options dialog offers for a number option. A file may
+// hold any other number; the dialog then shows none chosen.
+struct OptionRange {
+    int first;
+    int last;
+};
+
+inline constexpr OptionRange kDecimalsRange{6, 18};
+inline constexpr OptionRange kExpressionFontSizeRange{8, 14};
+inline constexpr OptionRange kHistoryFontSizeRange{8, 10};
+inline constexpr OptionRange kResultFontSizeRange{9, 11};
+
 // The angle rule: "Degree" and the empty text mean degrees, "Radian" radians; any other text
 // leaves the mode as it was.
 inline bool DegreeModeFor(const std::string& angleUnit, bool current) {

@@ -143,6 +143,13 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     </message>
 </context>
 <context>
+    <name>numora::AboutBox</name>
+    <message>
+        <source>Vantemor logo</source>
+        <translation>Logotipo de Vantemor</translation>
+    </message>
+</context>
+<context>
     <name>numora::CalculatorWindow</name>
     <message>
         <source>History</source>
@@ -151,6 +158,40 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     <message>
         <source>Command line</source>
         <translation>Línea de comandos</translation>
+    </message>
+</context>
+<context>
+    <name>numora::ConstantsPage</name>
+    <message>
+        <source>Constant category</source>
+        <translation>Categoría de constantes</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
+</context>
+<context>
+    <name>numora::ConverterPage</name>
+    <message>
+        <source>Conversion category</source>
+        <translation>Categoría de conversiones</translation>
+    </message>
+    <message>
+        <source>Value in the first unit</source>
+        <translation>Valor en la primera unidad</translation>
+    </message>
+    <message>
+        <source>Value in the second unit</source>
+        <translation>Valor en la segunda unidad</translation>
+    </message>
+    <message>
+        <source>Conversion factors</source>
+        <translation>Factores de conversión</translation>
     </message>
 </context>
 <context>
@@ -170,6 +211,44 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     <message>
         <source>Floating point overflow.</source>
         <translation>Desbordamiento de coma flotante.</translation>
+    </message>
+</context>
+<context>
+    <name>numora::FunctionsPage</name>
+    <message>
+        <source>Search function</source>
+        <translation>Buscar función</translation>
+    </message>
+    <message>
+        <source>Function category</source>
+        <translation>Categoría de funciones</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funciones</translation>
+    </message>
+</context>
+<context>
+    <name>numora::OptionsDialog</name>
+    <message>
+        <source>Decimal precision</source>
+        <translation>Precisión decimal</translation>
+    </message>
+    <message>
+        <source>Expression font size</source>
+        <translation>Tamaño de letra de la expresión</translation>
+    </message>
+    <message>
+        <source>Expression colour</source>
+        <translation>Color de la expresión</translation>
+    </message>
+    <message>
+        <source>History font size</source>
+        <translation>Tamaño de letra del historial</translation>
+    </message>
+    <message>
+        <source>Result font size</source>
+        <translation>Tamaño de letra de los resultados</translation>
     </message>
 </context>
 </TS>

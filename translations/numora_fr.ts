@@ -143,6 +143,13 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     </message>
 </context>
 <context>
+    <name>numora::AboutBox</name>
+    <message>
+        <source>Vantemor logo</source>
+        <translation>Logo de Vantemor</translation>
+    </message>
+</context>
+<context>
     <name>numora::CalculatorWindow</name>
     <message>
         <source>History</source>
@@ -151,6 +158,40 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     <message>
         <source>Command line</source>
         <translation>Ligne de commande</translation>
+    </message>
+</context>
+<context>
+    <name>numora::ConstantsPage</name>
+    <message>
+        <source>Constant category</source>
+        <translation>Catégorie de constantes</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
+</context>
+<context>
+    <name>numora::ConverterPage</name>
+    <message>
+        <source>Conversion category</source>
+        <translation>Catégorie de conversions</translation>
+    </message>
+    <message>
+        <source>Value in the first unit</source>
+        <translation>Valeur dans la première unité</translation>
+    </message>
+    <message>
+        <source>Value in the second unit</source>
+        <translation>Valeur dans la seconde unité</translation>
+    </message>
+    <message>
+        <source>Conversion factors</source>
+        <translation>Facteurs de conversion</translation>
     </message>
 </context>
 <context>
@@ -170,6 +211,44 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     <message>
         <source>Floating point overflow.</source>
         <translation>Dépassement de capacité en virgule flottante.</translation>
+    </message>
+</context>
+<context>
+    <name>numora::FunctionsPage</name>
+    <message>
+        <source>Search function</source>
+        <translation>Rechercher une fonction</translation>
+    </message>
+    <message>
+        <source>Function category</source>
+        <translation>Catégorie de fonctions</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fonctions</translation>
+    </message>
+</context>
+<context>
+    <name>numora::OptionsDialog</name>
+    <message>
+        <source>Decimal precision</source>
+        <translation>Précision décimale</translation>
+    </message>
+    <message>
+        <source>Expression font size</source>
+        <translation>Taille de police de l&apos;expression</translation>
+    </message>
+    <message>
+        <source>Expression colour</source>
+        <translation>Couleur de l&apos;expression</translation>
+    </message>
+    <message>
+        <source>History font size</source>
+        <translation>Taille de police de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Result font size</source>
+        <translation>Taille de police des résultats</translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,13 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     </message>
 </context>
 <context>
+    <name>numora::AboutBox</name>
+    <message>
+        <source>Vantemor logo</source>
+        <translation>Logotipo do Vantemor</translation>
+    </message>
+</context>
+<context>
     <name>numora::CalculatorWindow</name>
     <message>
         <source>History</source>
@@ -151,6 +158,40 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     <message>
         <source>Command line</source>
         <translation>Linha de comando</translation>
+    </message>
+</context>
+<context>
+    <name>numora::ConstantsPage</name>
+    <message>
+        <source>Constant category</source>
+        <translation>Categoria de constantes</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Constants</source>
+        <translation>Constantes</translation>
+    </message>
+</context>
+<context>
+    <name>numora::ConverterPage</name>
+    <message>
+        <source>Conversion category</source>
+        <translation>Categoria de conversões</translation>
+    </message>
+    <message>
+        <source>Value in the first unit</source>
+        <translation>Valor na primeira unidade</translation>
+    </message>
+    <message>
+        <source>Value in the second unit</source>
+        <translation>Valor na segunda unidade</translation>
+    </message>
+    <message>
+        <source>Conversion factors</source>
+        <translation>Fatores de conversão</translation>
     </message>
 </context>
 <context>
@@ -170,6 +211,44 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     <message>
         <source>Floating point overflow.</source>
         <translation>Estouro de ponto flutuante.</translation>
+    </message>
+</context>
+<context>
+    <name>numora::FunctionsPage</name>
+    <message>
+        <source>Search function</source>
+        <translation>Pesquisar função</translation>
+    </message>
+    <message>
+        <source>Function category</source>
+        <translation>Categoria de funções</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funções</translation>
+    </message>
+</context>
+<context>
+    <name>numora::OptionsDialog</name>
+    <message>
+        <source>Decimal precision</source>
+        <translation>Precisão decimal</translation>
+    </message>
+    <message>
+        <source>Expression font size</source>
+        <translation>Tamanho da fonte da expressão</translation>
+    </message>
+    <message>
+        <source>Expression colour</source>
+        <translation>Cor da expressão</translation>
+    </message>
+    <message>
+        <source>History font size</source>
+        <translation>Tamanho da fonte do histórico</translation>
+    </message>
+    <message>
+        <source>Result font size</source>
+        <translation>Tamanho da fonte dos resultados</translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,13 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
+    <name>numora::AboutBox</name>
+    <message>
+        <source>Vantemor logo</source>
+        <translation>Vantemor 标志</translation>
+    </message>
+</context>
+<context>
     <name>numora::CalculatorWindow</name>
     <message>
         <source>History</source>
@@ -151,6 +158,40 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Command line</source>
         <translation>命令行</translation>
+    </message>
+</context>
+<context>
+    <name>numora::ConstantsPage</name>
+    <message>
+        <source>Constant category</source>
+        <translation>常数类别</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>Constants</source>
+        <translation>常数</translation>
+    </message>
+</context>
+<context>
+    <name>numora::ConverterPage</name>
+    <message>
+        <source>Conversion category</source>
+        <translation>换算类别</translation>
+    </message>
+    <message>
+        <source>Value in the first unit</source>
+        <translation>第一单位的数值</translation>
+    </message>
+    <message>
+        <source>Value in the second unit</source>
+        <translation>第二单位的数值</translation>
+    </message>
+    <message>
+        <source>Conversion factors</source>
+        <translation>换算系数</translation>
     </message>
 </context>
 <context>
@@ -170,6 +211,44 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Floating point overflow.</source>
         <translation>浮点溢出。</translation>
+    </message>
+</context>
+<context>
+    <name>numora::FunctionsPage</name>
+    <message>
+        <source>Search function</source>
+        <translation>搜索函数</translation>
+    </message>
+    <message>
+        <source>Function category</source>
+        <translation>函数类别</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>函数</translation>
+    </message>
+</context>
+<context>
+    <name>numora::OptionsDialog</name>
+    <message>
+        <source>Decimal precision</source>
+        <translation>小数位数</translation>
+    </message>
+    <message>
+        <source>Expression font size</source>
+        <translation>表达式字号</translation>
+    </message>
+    <message>
+        <source>Expression colour</source>
+        <translation>表达式颜色</translation>
+    </message>
+    <message>
+        <source>History font size</source>
+        <translation>历史记录字号</translation>
+    </message>
+    <message>
+        <source>Result font size</source>
+        <translation>结果字号</translation>
     </message>
 </context>
 </TS>

@@ -49,11 +49,11 @@ def key(window, *keys):
 
 
 class Windows(Session):
-    def test_fixed_windows_offer_only_the_actions_they_have(self):
-        main = allowed_actions(self.main)
-        self.assertLessEqual({"MINIMIZE", "CLOSE"}, main)
-        self.assertFalse({"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE"} & main)
+    def test_the_calculator_window_can_be_resized_and_maximised(self):
+        self.assertLessEqual({"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE", "CLOSE"},
+                             allowed_actions(self.main))
 
+    def test_fixed_windows_offer_only_the_actions_they_have(self):
         key(self.main, "alt+c")
         catalog = window_named("^Catalog$")
         actions = allowed_actions(catalog)

@@ -1,32 +1,71 @@
 #include "ui/catalog/catalog_page.h"
 
+#include <QBoxLayout>
 #include <QListWidget>
-#include <QPushButton>
 #include <QShowEvent>
 
-namespace numora {
+#include "ui/catalog/design_size.h"
+#include "ui/common/fitted_button.h"
 
-CatalogPage::CatalogPage(QString rowsName) : rowsName_(std::move(rowsName)) {}
+namespace numora {
+namespace {
+
+constexpr int kRightMargin = 8;  // right of the group boxes, the list and the buttons
+
+// The items of a row of the page, kept out of the page's right margin and inset by inset pixels
+// more on either side.
+QHBoxLayout* InsetRow(int inset) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(inset, 0, kRightMargin + inset, 0);
+    row->setSpacing(0);
+    return row;
+}
+
+}  // namespace
+
+CatalogPage::CatalogPage(QString rowsName)
+    : rowsName_(std::move(rowsName)), column_(new QVBoxLayout(this)) {
+    column_->setContentsMargins(0, 4, 0, 9);
+    column_->setSpacing(0);
+}
+
+void CatalogPage::AddControl(QWidget* control, int gap) {
+    QHBoxLayout* row = InsetRow(0);
+    row->addWidget(control);
+    AddControls(row, gap);
+}
+
+void CatalogPage::AddControls(QLayout* controls, int gap) {
+    column_->addSpacing(gap);
+    column_->addLayout(controls);
+}
 
 QString CatalogPage::StatusText() const {
     return QString::number(list_->count()) + rowsName_;
 }
 
-void CatalogPage::SetRowList(QListWidget* list) {
+void CatalogPage::AddRowList(QListWidget* list, int gap) {
     list_ = list;
+    QHBoxLayout* row = InsetRow(2);
+    row->addWidget(list);
+    column_->addSpacing(gap);
+    column_->addLayout(row, 1);
 }
 
 QPushButton* CatalogPage::AddRowButtons(const QString& namePrefix, const std::function<void()>& add,
                                         const std::function<void()>& copy) {
-    const auto button = [this, &namePrefix](const QString& name, const QString& caption, int left) {
-        auto* result = new QPushButton(caption, this);
-        result->setObjectName(namePrefix + name);
-        result->setGeometry(left, 368, 75, 25);
-        return result;
-    };
-    QPushButton* copyButton = button("CopyButton", "C&opy", 4);
-    QPushButton* addButton = button("AddButton", "&Add", 92);
-    QPushButton* closeButton = button("CloseButton", "&Close", 208);
+    QPushButton* copyButton = NewCatalogButton("C&opy", namePrefix + "CopyButton", this);
+    QPushButton* addButton = NewCatalogButton("&Add", namePrefix + "AddButton", this);
+    QPushButton* closeButton = NewCatalogButton("&Close", namePrefix + "CloseButton", this);
+    QHBoxLayout* foot = InsetRow(4);
+    foot->addWidget(copyButton);
+    foot->addSpacing(13);
+    foot->addWidget(addButton);
+    foot->addStretch();
+    foot->addWidget(closeButton);
+    column_->addSpacing(11);
+    column_->addLayout(foot);
+
     setTabOrder(list_, copyButton);
     setTabOrder(copyButton, addButton);
     setTabOrder(addButton, closeButton);
@@ -42,6 +81,13 @@ void CatalogPage::showEvent(QShowEvent* event) {
     // Only when the page itself becomes visible, not when the window comes back from the taskbar.
     if (!event->spontaneous())
         list_->setFocus();
+}
+
+QPushButton* NewCatalogButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* button = new FittedButton(caption, parent);
+    button->setObjectName(name);
+    KeepDesignMinimum(*button, QSize(75, 25));
+    return button;
 }
 
 }  // namespace numora

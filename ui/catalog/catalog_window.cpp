@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "engine/engine_settings.h"
 #include "ui/catalog/constants_page.h"
 #include "ui/catalog/converter_page.h"
+#include "ui/catalog/design_size.h"
+#include "ui/catalog/fitted_tab_widget.h"
 #include "ui/catalog/functions_page.h"
 #include "ui/common/popup_menus.h"
 #include "ui/common/ui_font.h"
@@ -31,16 +34,20 @@ CatalogWindow::CatalogWindow(QWidget* calculator, char decimalSeparator)
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QWidget::close);
     setWindowTitle("Catalog");
-    setFont(UiFont(8));
+    setFont(UiFont(kCatalogPointSize));
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    pages_ = new QTabWidget(client);
+    pages_ = new FittedTabWidget;
     pages_->setObjectName("pages");
-    pages_->setGeometry(2, 2, 299, 429);
+    // Every tab shown whole, however large the font.
+    pages_->setUsesScrollButtons(false);
+    auto* clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins(2, 2, 2, 3);
+    clientLayout->addWidget(pages_);
     status_ = new QLabel(this);
     status_->setObjectName("status");
-    status_->setFixedWidth(150);
+    KeepDesignMinimum(*status_, QSize(150, 0));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(status_);
 
@@ -52,7 +59,10 @@ CatalogWindow::CatalogWindow(QWidget* calculator, char decimalSeparator)
     ShowPageStatus();
     connect(pages_, &QTabWidget::currentChanged, this, &CatalogWindow::ShowPageStatus);
 
-    setFixedSize(303, 452);
+    // As large as the pages need, and no larger: it grows with its fonts. Sized at once, for the
+    // calculator to place it before it shows.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
 }
 
 void CatalogWindow::AddPage(CatalogPage* page, const QString& name, const QString& caption) {

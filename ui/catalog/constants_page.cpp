@@ -1,28 +1,23 @@
 #include "ui/catalog/constants_page.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <vector>
 
+#include "catalog/catalog_rows.h"
+#include "ui/catalog/design_size.h"
 #include "ui/catalog/page_controls.h"
 #include "ui/common/code_page_text.h"
 
 namespace numora {
 namespace {
 
-const Category& ChosenCategory(const QComboBox& list) {
-    return ConstantCategories()[static_cast<size_t>(list.currentIndex())];
-}
-
-std::vector<std::string_view> ConstantRows(const Category& category) {
-    std::vector<std::string_view> rows;
-    for (const CatalogConstant& constant : RowsOf(CatalogConstants(), category.rows)) {
-        rows.push_back(constant.row);
-    }
-    return rows;
+std::vector<CatalogRow> ConstantRows(const Category& category) {
+    return RunRows(CatalogConstants(), category.rows,
+                   [](const CatalogConstant& constant) { return constant.row; });
 }
 
 }  // namespace
@@ -30,19 +25,28 @@ std::vector<std::string_view> ConstantRows(const Category& category) {
 ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwner)
     // " constant." in the singular whatever the count: kept as users know it.
     : CatalogPage(QStringLiteral(" constant.")), separator_(separator) {
-    category_ = AddCategoryList(AddGroupBox(this, "constantCategoryBox", "Show by category", 4),
-                                "constantCategory", ConstantCategories());
-    auto* descriptionBox = new QGroupBox(this);
+    QGroupBox* categoryBox = NewGroupBox("constantCategoryBox", "Show by category");
+    category_ = AddCategoryList(categoryBox, "constantCategory", tr("Constant category"),
+                                ConstantCategories());
+    auto* descriptionBox = new QGroupBox;
     descriptionBox->setObjectName("descriptionBox");
-    descriptionBox->setGeometry(0, 56, 287, 41);
-    description_ = new QLabel(descriptionBox);
+    descriptionBox->setAccessibleName(tr("Description"));
+    KeepDesignMinimum(*descriptionBox, QSize(287, 41));
+    description_ = new QLabel;
     description_->setObjectName("description");
-    description_->setGeometry(6, 12, 275, 19);
     description_->setAlignment(Qt::AlignCenter);
-    constants_ = AddRowList(this, "constants", 104, 253);
-    SetRowList(constants_);
-    ShowRows(*constants_, ConstantRows(ChosenCategory(*category_)), true);
-    ShowDescription(0);
+    KeepDesignMinimum(*description_, QSize(0, 19));
+    auto* descriptionLine = new QHBoxLayout(descriptionBox);
+    descriptionLine->setContentsMargins(3, 0, 3,
+                                        0);  // 6 from the box's edges, its frame's 3 included
+    descriptionLine->addWidget(description_, 0, Qt::AlignVCenter);
+    AddControl(categoryBox, 0);
+    AddControl(descriptionBox, 7);
+
+    constants_ = NewRowList("constants", tr("Constants"), 253);
+    AddRowList(constants_, 7);
+    ShowRows(*constants_, ConstantRows(ChosenCategory(*category_, ConstantCategories())), true);
+    ShowSelectedDescription();
     setTabOrder(category_, constants_);
     AddRowButtons(
         "constant", [this] { AddSelected(); }, [this] { CopySelected(); });
@@ -55,30 +59,32 @@ ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwn
             &ConstantsPage::ShowSelectedDescription);
 }
 
-void ConstantsPage::ShowDescription(int row) {
-    const auto constants = RowsOf(CatalogConstants(), ChosenCategory(*category_).rows);
-    description_->setText(FromCp1252(constants[static_cast<size_t>(row)].description));
-}
-
 void ConstantsPage::ShowCategory() {
-    ShowRows(*constants_, ConstantRows(ChosenCategory(*category_)), true);
-    ShowDescription(0);
+    ShowRows(*constants_, ConstantRows(ChosenCategory(*category_, ConstantCategories())), true);
+    ShowSelectedDescription();
     constants_->setFocus();
     emit StatusTextChanged(StatusText());
 }
 
+// With no row selected the description stays as it was.
 void ConstantsPage::ShowSelectedDescription() {
-    const int row = SelectedRow(*constants_);
-    if (row >= 0)
-        ShowDescription(row);
+    if (const std::optional<std::size_t> index = SelectedTableIndex(*constants_))
+        description_->setText(FromCp1252(CatalogConstants()[*index].description));
+}
+
+std::optional<QString> ConstantsPage::SelectedValue() const {
+    const std::optional<std::size_t> index = SelectedTableIndex(*constants_);
+    if (!index)
+        return std::nullopt;
+    return FromCp1252(LocalizedRowNumber(CatalogConstants()[*index].row, separator_));
 }
 
 void ConstantsPage::AddSelected() {
-    emit AddRequested(SelectedRowNumber(*constants_, separator_).value_or(QString()));
+    emit AddRequested(SelectedValue().value_or(QString()));
 }
 
 void ConstantsPage::CopySelected() {
-    CopyToClipboard(SelectedRowNumber(*constants_, separator_));
+    CopyToClipboard(SelectedValue());
 }
 
 }  // namespace numora

@@ -2,6 +2,8 @@
 // added to the command line or copied.
 #pragma once
 
+#include <optional>
+
 #include "ui/catalog/catalog_page.h"
 
 class QComboBox;
@@ -24,7 +26,8 @@ private:
     void ShowSelectedDescription();
     void AddSelected();
     void CopySelected();
-    void ShowDescription(int row);
+    // The selected constant's value, as Add and Copy hand it out; none without a selection.
+    std::optional<QString> SelectedValue() const;
 
     char separator_;
     QComboBox* category_;

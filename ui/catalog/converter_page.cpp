@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "base/errors.h"
 #include "catalog/catalog_rows.h"
 #include "catalog/converter.h"
+#include "ui/catalog/design_size.h"
 #include "ui/catalog/page_controls.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
@@ -23,18 +25,45 @@
 namespace numora {
 namespace {
 
-QLineEdit* AddValueField(QWidget* page, const QString& name, int top) {
-    auto* field = new QLineEdit(page);
+QLineEdit* NewValueField(const QString& name, const QString& accessibleName) {
+    auto* field = new QLineEdit;
     field->setObjectName(name);
-    field->setGeometry(104, top, 119, 21);
+    field->setAccessibleName(accessibleName);
+    KeepDesignSize(*field, QSize(119, 21));
     return field;
 }
 
-QLabel* AddUnitLabel(QWidget* page, const QString& name, int top) {
-    auto* label = new QLabel(page);
+// A field's unit, sized to its text. The text may reach past the line between the fields into the
+// page's margin, so it leaves the width of the columns alone.
+QLabel* NewUnitLabel(const QString& name) {
+    auto* label = new QLabel;
     label->setObjectName(name);
-    label->move(226, top);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
+}
+
+// Convert at the left, centred on the two value fields, which stand one above the other with a
+// line between them and each field's unit at its right.
+QGridLayout* ValueGrid(QPushButton* convert, QLineEdit* upper, QLabel* upperUnit, QFrame* line,
+                       QLineEdit* lower, QLabel* lowerUnit) {
+    enum Column { kButton, kButtonGap, kField, kUnitGap, kUnit, kRest };
+    enum Row { kUpper, kAboveLine, kLine, kBelowLine, kLower };
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(12, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setColumnMinimumWidth(kButtonGap, 17);
+    grid->setColumnMinimumWidth(kUnitGap, 3);
+    grid->setColumnStretch(kRest, 1);
+    grid->setRowMinimumHeight(kAboveLine, 7);
+    grid->setRowMinimumHeight(kBelowLine, 6);
+    const Qt::Alignment unitAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    grid->addWidget(convert, kUpper, kButton, kLower + 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(upper, kUpper, kField);
+    grid->addWidget(upperUnit, kUpper, kUnit, 1, 2, unitAlignment);
+    grid->addWidget(line, kLine, kField, 1, kRest - kField + 1, Qt::AlignLeft);
+    grid->addWidget(lower, kLower, kField);
+    grid->addWidget(lowerUnit, kLower, kUnit, 1, 2, unitAlignment);
+    return grid;
 }
 
 void SetText(QLineEdit& field, const std::string& text) {
@@ -43,30 +72,37 @@ void SetText(QLineEdit& field, const std::string& text) {
         field.setText(shown);
 }
 
+std::vector<CatalogRow> ConversionRows(const Category& category) {
+    return RunRows(CatalogConversions(), category.rows, [](std::string_view row) { return row; });
+}
+
 }  // namespace
 
 ConverterPage::ConverterPage(char separator, PopupMenus& menus)
     : CatalogPage(QStringLiteral(" conversion factors.")), separator_(separator) {
-    category_ = AddCategoryList(AddGroupBox(this, "conversionCategoryBox", "Show by category", 4),
-                                "conversionCategory", ConversionCategories());
-    upperField_ = AddValueField(this, "upperField", 56);
-    upperUnit_ = AddUnitLabel(this, "upperUnit", 59);
-    auto* convertButton = new QPushButton("Co&nvert", this);
-    convertButton->setObjectName("convertButton");
-    convertButton->setGeometry(12, 72, 75, 25);
+    QGroupBox* categoryBox = NewGroupBox("conversionCategoryBox", "Show by category");
+    category_ = AddCategoryList(categoryBox, "conversionCategory", tr("Conversion category"),
+                                ConversionCategories());
+    upperField_ = NewValueField("upperField", tr("Value in the first unit"));
+    upperUnit_ = NewUnitLabel("upperUnit");
+    QPushButton* convertButton = NewCatalogButton("Co&nvert", "convertButton", this);
     convertButton->setFocusPolicy(Qt::NoFocus);
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName("valueSeparator");
-    bevel->setGeometry(104, 84, 173, 2);
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    lowerField_ = AddValueField(this, "lowerField", 92);
+    auto* line = new QFrame;
+    line->setObjectName("valueSeparator");
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    KeepDesignSize(*line, QSize(173, 2));
+    lowerField_ = NewValueField("lowerField", tr("Value in the second unit"));
     lowerField_->setToolTip("Press ENTER to convert");
     ShowResultFieldBackground();
-    lowerUnit_ = AddUnitLabel(this, "lowerUnit", 96);
-    factors_ = AddRowList(this, "factors", 122, 235);
-    SetRowList(factors_);
-    ShowRows(*factors_, CatalogConversions(), true);
+    lowerUnit_ = NewUnitLabel("lowerUnit");
+    AddControl(categoryBox, 0);
+    AddControls(ValueGrid(convertButton, upperField_, upperUnit_, line, lowerField_, lowerUnit_),
+                7);
+
+    factors_ = NewRowList("factors", tr("Conversion factors"), 235);
+    AddRowList(factors_, 9);
+    ShowRows(*factors_, ConversionRows(ChosenCategory(*category_, ConversionCategories())), true);
     setTabOrder(category_, upperField_);
     setTabOrder(upperField_, lowerField_);
     setTabOrder(lowerField_, factors_);
@@ -101,8 +137,9 @@ void ConverterPage::changeEvent(QEvent* event) {
         ShowResultFieldBackground();
 }
 
-std::string ConverterPage::SelectedFactorRow() const {
-    return ToCp1252(SelectedRowText(*factors_).value_or(QString()));
+std::string_view ConverterPage::SelectedFactorRow() const {
+    const std::optional<std::size_t> index = SelectedTableIndex(*factors_);
+    return index ? CatalogConversions()[*index] : std::string_view();
 }
 
 bool ConverterPage::ConvertReportingErrors() {
@@ -111,7 +148,7 @@ bool ConverterPage::ConvertReportingErrors() {
 
 bool ConverterPage::ConvertFields(bool reportErrors) {
     ConverterFields fields{ToCp1252(upperField_->text()), ToCp1252(lowerField_->text()),
-                           ToCp1252(upperUnit_->text()), ToCp1252(lowerUnit_->text())};
+                           units_.from, units_.to};
     const ConverterFocus focus = upperField_->hasFocus()   ? ConverterFocus::Upper
                                  : lowerField_->hasFocus() ? ConverterFocus::Lower
                                                            : ConverterFocus::Elsewhere;
@@ -132,14 +169,13 @@ void ConverterPage::ShowFields(const ConverterFields& fields) {
     const QScopedValueRollback running(converting_, true);
     SetText(*upperField_, fields.upper);
     SetText(*lowerField_, fields.lower);
-    ShowUnits(FromCp1252(fields.upperUnit), FromCp1252(fields.lowerUnit));
+    ShowUnits({fields.upperUnit, fields.lowerUnit});
 }
 
-void ConverterPage::ShowUnits(const QString& from, const QString& to) {
-    upperUnit_->setText(from);
-    upperUnit_->adjustSize();
-    lowerUnit_->setText(to);
-    lowerUnit_->adjustSize();
+void ConverterPage::ShowUnits(RowUnits units) {
+    units_ = std::move(units);
+    upperUnit_->setText(FromCp1252(units_.from));
+    lowerUnit_->setText(FromCp1252(units_.to));
 }
 
 void ConverterPage::ConvertWhileTyping() {
@@ -172,8 +208,7 @@ void ConverterPage::StepRow(QLineEdit* field, int step) {
 }
 
 void ConverterPage::ShowSelectedFactor() {
-    const RowUnits units = ExtractRowUnits(SelectedFactorRow());
-    ShowUnits(FromCp1252(units.from), FromCp1252(units.to));
+    ShowUnits(ExtractRowUnits(SelectedFactorRow()));
     if (upperField_->text().isEmpty())
         return;
     upperField_->setFocus();
@@ -181,20 +216,24 @@ void ConverterPage::ShowSelectedFactor() {
 }
 
 void ConverterPage::ShowCategory() {
-    const Category& category =
-        ConversionCategories()[static_cast<size_t>(category_->currentIndex())];
-    ShowRows(*factors_, RowsOf(CatalogConversions(), category.rows), true);
+    ShowRows(*factors_, ConversionRows(ChosenCategory(*category_, ConversionCategories())), true);
     factors_->setFocus();
     // With a capital C here, unlike the page's own status text: kept as users know it.
     emit StatusTextChanged(QString::number(factors_->count()) + " Conversion factors.");
 }
 
+std::optional<QString> ConverterPage::SelectedFactor() const {
+    if (!SelectedTableIndex(*factors_))
+        return std::nullopt;
+    return FromCp1252(LocalizedRowNumber(SelectedFactorRow(), separator_));
+}
+
 void ConverterPage::AddSelected() {
-    emit AddRequested(SelectedRowNumber(*factors_, separator_).value_or(QString()));
+    emit AddRequested(SelectedFactor().value_or(QString()));
 }
 
 void ConverterPage::CopySelected() {
-    CopyToClipboard(SelectedRowNumber(*factors_, separator_));
+    CopyToClipboard(SelectedFactor());
 }
 
 }  // namespace numora

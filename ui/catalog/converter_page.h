@@ -2,8 +2,10 @@
 // added to the command line or copied.
 #pragma once
 
-#include <string>
+#include <optional>
+#include <string_view>
 
+#include "catalog/catalog_rows.h"
 #include "ui/catalog/catalog_page.h"
 
 class QComboBox;
@@ -41,11 +43,16 @@ private:
     void CopySelected();
     void ShowResultFieldBackground();
     void ShowFields(const ConverterFields& fields);
-    void ShowUnits(const QString& from, const QString& to);
-    std::string SelectedFactorRow() const;
+    void ShowUnits(RowUnits units);
+    // The selected conversion row, the empty text without a selection.
+    std::string_view SelectedFactorRow() const;
+    // The selected row's factor, as Add and Copy hand it out; none without a selection.
+    std::optional<QString> SelectedFactor() const;
 
     char separator_;
     bool converting_ = false;
+    // The units of the row last converted with or chosen, which the labels show.
+    RowUnits units_;
     QComboBox* category_;
     QLineEdit* upperField_;
     QLabel* upperUnit_;

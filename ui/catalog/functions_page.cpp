@@ -1,12 +1,15 @@
 #include "ui/catalog/functions_page.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "catalog/function_list.h"
+#include "ui/catalog/design_size.h"
 #include "ui/catalog/page_controls.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/popup_menus.h"
@@ -14,26 +17,37 @@
 namespace numora {
 namespace {
 
-// What the selected entry inserts and copies; none without a selection.
-std::optional<QString> SelectedEntryText(const QListWidget& list) {
-    const std::optional<QString> shown = SelectedRowText(list);
-    if (!shown)
-        return std::nullopt;
-    return FromCp1252(FunctionEntryText(ToCp1252(*shown)));
+// The entries as list rows, each with its place in the table of functions.
+std::vector<CatalogRow> FunctionRows(const std::vector<std::string_view>& entries) {
+    const std::span<const CatalogFunction> table = CatalogFunctions();
+    std::vector<CatalogRow> rows;
+    for (std::string_view entry : entries) {
+        const auto at = std::find_if(table.begin(), table.end(), [entry](const CatalogFunction& f) {
+            return f.shown == entry;
+        });
+        rows.push_back({entry, static_cast<std::size_t>(at - table.begin())});
+    }
+    return rows;
 }
 
 }  // namespace
 
 FunctionsPage::FunctionsPage(PopupMenus& menus) : CatalogPage(QStringLiteral(" functions.")) {
-    QGroupBox* searchBox = AddGroupBox(this, "searchBox", "Search function", 4);
+    QGroupBox* searchBox = NewGroupBox("searchBox", "Search function");
     search_ = new QLineEdit;
     search_->setObjectName("search");
+    search_->setAccessibleName(tr("Search function"));
+    KeepDesignSize(*search_, QSize(151, 21));
     PlaceInGroupBox(searchBox, search_);
-    category_ = AddCategoryList(AddGroupBox(this, "functionCategoryBox", "Show by category", 52),
-                                "functionCategory", FunctionCategories());
-    functions_ = AddRowList(this, "functions", 104, 253);
-    SetRowList(functions_);
-    ShowRows(*functions_, FunctionsInCategory(FunctionCategories()[0]), true);
+    QGroupBox* categoryBox = NewGroupBox("functionCategoryBox", "Show by category");
+    category_ = AddCategoryList(categoryBox, "functionCategory", tr("Function category"),
+                                FunctionCategories());
+    AddControl(searchBox, 0);
+    AddControl(categoryBox, 3);
+
+    functions_ = NewRowList("functions", tr("Functions"), 253);
+    AddRowList(functions_, 7);
+    ShowRows(*functions_, FunctionRows(FunctionsInCategory(FunctionCategories()[0])), true);
     setTabOrder(category_, functions_);
     QPushButton* closeButton = AddRowButtons(
         "function", [this] { AddSelected(); }, [this] { CopySelected(); });
@@ -48,9 +62,9 @@ FunctionsPage::FunctionsPage(PopupMenus& menus) : CatalogPage(QStringLiteral(" f
 }
 
 void FunctionsPage::ShowCategory() {
-    const std::vector<std::string_view> entries =
-        FunctionsInCategory(FunctionCategories()[static_cast<size_t>(category_->currentIndex())]);
-    ShowRows(*functions_, entries, true);
+    ShowRows(*functions_,
+             FunctionRows(FunctionsInCategory(ChosenCategory(*category_, FunctionCategories()))),
+             true);
     functions_->setFocus();
     emit StatusTextChanged(StatusText());
 }
@@ -58,15 +72,22 @@ void FunctionsPage::ShowCategory() {
 void FunctionsPage::ShowSearchResults() {
     const auto found = SearchFunctions(ToCp1252(search_->text()));
     if (found)
-        ShowRows(*functions_, *found, false);
+        ShowRows(*functions_, FunctionRows(*found), false);
+}
+
+std::optional<QString> FunctionsPage::SelectedEntry() const {
+    const std::optional<std::size_t> index = SelectedTableIndex(*functions_);
+    if (!index)
+        return std::nullopt;
+    return FromCp1252(CatalogFunctions()[*index].text);
 }
 
 void FunctionsPage::AddSelected() {
-    emit AddRequested(SelectedEntryText(*functions_).value_or(QString()));
+    emit AddRequested(SelectedEntry().value_or(QString()));
 }
 
 void FunctionsPage::CopySelected() {
-    CopyToClipboard(SelectedEntryText(*functions_));
+    CopyToClipboard(SelectedEntry());
 }
 
 }  // namespace numora

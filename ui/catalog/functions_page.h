@@ -2,6 +2,8 @@
 // or copied.
 #pragma once
 
+#include <optional>
+
 #include "ui/catalog/catalog_page.h"
 
 class QComboBox;
@@ -16,13 +18,15 @@ class FunctionsPage : public CatalogPage {
     Q_OBJECT
 
 public:
-    FunctionsPage(PopupMenus& menus);
+    explicit FunctionsPage(PopupMenus& menus);
 
 private:
     void ShowCategory();
     void ShowSearchResults();
     void AddSelected();
     void CopySelected();
+    // The selected row's entry, as Add and Copy hand it out; none without a selection.
+    std::optional<QString> SelectedEntry() const;
 
     QLineEdit* search_;
     QComboBox* category_;

@@ -9,51 +9,66 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include "catalog/catalog_rows.h"
+#include "ui/catalog/design_size.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/menu_rules.h"
 #include "ui/common/popup_menus.h"
 
 namespace numora {
 
-QGroupBox* AddGroupBox(QWidget* page, const QString& name, const QString& caption, int top) {
-    auto* box = new QGroupBox(caption, page);
+QGroupBox* NewGroupBox(const QString& name, const QString& caption) {
+    auto* box = new QGroupBox(caption);
     box->setObjectName(name);
-    box->setGeometry(0, top, 287, 45);
+    KeepDesignMinimum(*box, QSize(287, 45));
     return box;
 }
 
 void PlaceInGroupBox(QGroupBox* box, QWidget* control) {
-    control->setFixedSize(151, 21);
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(8, 0, 0, 0);
     layout->addWidget(control, 0, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-QComboBox* AddCategoryList(QGroupBox* box, const QString& name, std::span<const Category> choices) {
+QComboBox* AddCategoryList(QGroupBox* box, const QString& name, const QString& accessibleName,
+                           std::span<const Category> choices) {
     auto* list = new QComboBox;
     list->setObjectName(name);
+    // Named on Windows by its own name and on Linux, where the name of a drop-down list is its
+    // chosen item, by the box's, which would otherwise repeat from page to page.
+    list->setAccessibleName(accessibleName);
+    box->setAccessibleName(accessibleName);
+    // Wider where its longest choice needs it.
+    KeepDesignMinimum(*list, QSize(151, 21));
+    list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     PlaceInGroupBox(box, list);
-    for (const Category& choice : choices)
-        list->addItem(FromCp1252(choice.name));
+    for (std::size_t index = 0; index < choices.size(); ++index)
+        list->addItem(FromCp1252(choices[index].name), QVariant::fromValue(index));
     list->setCurrentIndex(0);
     return list;
 }
 
-QListWidget* AddRowList(QWidget* page, const QString& name, int top, int height) {
-    auto* list = new QListWidget(page);
+const Category& ChosenCategory(const QComboBox& list, std::span<const Category> choices) {
+    return choices[list.currentData().value<std::size_t>()];
+}
+
+QListWidget* NewRowList(const QString& name, const QString& accessibleName, int height) {
+    auto* list = new QListWidget;
     list->setObjectName(name);
-    list->setGeometry(2, top, 283, height);
+    list->setAccessibleName(accessibleName);
+    KeepDesignMinimum(*list, QSize(283, height));
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     return list;
 }
 
-void ShowRows(QListWidget& list, std::span<const std::string_view> rows, bool selectFirst) {
+void ShowRows(QListWidget& list, std::span<const CatalogRow> rows, bool selectFirst) {
     const QSignalBlocker blocker(list);
     list.clear();
-    for (std::string_view row : rows)
-        list.addItem(FromCp1252(row));
+    for (const CatalogRow& row : rows) {
+        auto* item = new QListWidgetItem(FromCp1252(row.text), &list);
+        item->setData(Qt::UserRole, QVariant::fromValue(row.index));
+    }
     if (selectFirst)
         list.setCurrentRow(0);
 }
@@ -68,18 +83,11 @@ void SelectRow(QListWidget& list, int row) {
     list.setCurrentRow(row);
 }
 
-std::optional<QString> SelectedRowText(const QListWidget& list) {
-    const int row = SelectedRow(list);
-    if (row < 0)
+std::optional<std::size_t> SelectedTableIndex(const QListWidget& list) {
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    if (selected.isEmpty())
         return std::nullopt;
-    return list.item(row)->text();
-}
-
-std::optional<QString> SelectedRowNumber(const QListWidget& list, char separator) {
-    const std::optional<QString> row = SelectedRowText(list);
-    if (!row)
-        return std::nullopt;
-    return FromCp1252(LocalizedRowNumber(ToCp1252(*row), separator));
+    return selected.first()->data(Qt::UserRole).value<std::size_t>();
 }
 
 void CopyToClipboard(const std::optional<QString>& text) {

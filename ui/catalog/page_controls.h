@@ -1,12 +1,15 @@
-// The controls and actions the three pages of the catalog window share.
+// The controls and actions the three pages of the catalog window share. Sizes are the design's at
+// the window's 8-point font; a larger font grows them in proportion (design_size.h).
 #pragma once
 
 #include <QKeySequence>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "catalog/catalog_content.h"
 
@@ -20,33 +23,51 @@ namespace numora {
 
 class PopupMenus;
 
-// A group box 287 × 45 at the page's left edge.
-QGroupBox* AddGroupBox(QWidget* page, const QString& name, const QString& caption, int top);
+// A row of a catalog list: the text it shows and its place in the table it comes from, which the
+// list's row carries as its data.
+struct CatalogRow {
+    std::string_view text;
+    std::size_t index;
+};
 
-// Puts a 151 × 21 control at the left of a group box, below its caption.
+// The rows of a run of table, each with its place in the table; textOf gives a row's text.
+template <typename Row, typename TextOf>
+std::vector<CatalogRow> RunRows(std::span<const Row> table, RowRun run, TextOf textOf) {
+    std::vector<CatalogRow> rows;
+    for (std::size_t index = run.first; index < run.first + run.count; ++index)
+        rows.push_back({textOf(table[index]), index});
+    return rows;
+}
+
+// A group box as wide as the page and at least 287 × 45, whose caption names what it holds.
+QGroupBox* NewGroupBox(const QString& name, const QString& caption);
+
+// Puts a control at the left of a group box, below its caption.
 void PlaceInGroupBox(QGroupBox* box, QWidget* control);
 
-// The drop-down list of a category box, its choices in order, "All" shown.
-QComboBox* AddCategoryList(QGroupBox* box, const QString& name, std::span<const Category> choices);
+// The drop-down list of a category box, at least 151 × 21, called accessibleName, its choices in
+// order, each carrying its place among them; "All" shown.
+QComboBox* AddCategoryList(QGroupBox* box, const QString& name, const QString& accessibleName,
+                           std::span<const Category> choices);
 
-// A single-selection list 283 wide at the page's left edge.
-QListWidget* AddRowList(QWidget* page, const QString& name, int top, int height);
+// The category the list shows, of the choices it was filled with.
+const Category& ChosenCategory(const QComboBox& list, std::span<const Category> choices);
+
+// A single-selection list, called accessibleName, at least 283 × height.
+QListWidget* NewRowList(const QString& name, const QString& accessibleName, int height);
 
 // Replaces the list's rows; selects the first without raising the list's selection signal when
 // selectFirst is set.
-void ShowRows(QListWidget& list, std::span<const std::string_view> rows, bool selectFirst);
+void ShowRows(QListWidget& list, std::span<const CatalogRow> rows, bool selectFirst);
 
-// The selected row's index, -1 when none is selected.
+// The selected row's index in the list, -1 when none is selected.
 int SelectedRow(const QListWidget& list);
 
 // Selects a row without raising the list's selection signal.
 void SelectRow(QListWidget& list, int row);
 
-// The selected row's text; none without a selection.
-std::optional<QString> SelectedRowText(const QListWidget& list);
-
-// The selected row's number text, with separator as its decimal point; none without a selection.
-std::optional<QString> SelectedRowNumber(const QListWidget& list, char separator);
+// The place in its table of the selected row; none without a selection.
+std::optional<std::size_t> SelectedTableIndex(const QListWidget& list);
 
 // Copy: the clipboard's text becomes text; without a text the clipboard stays as it was.
 void CopyToClipboard(const std::optional<QString>& text);

@@ -5,11 +5,11 @@
 #include <QPixmap>
 #include <QUrl>
 
+#include "ui/common/fitted_button.h"
 #include "ui/common/ui_font.h"
 #include "ui/common/url_opener.h"
 #include "ui/dialogs/about_info.h"
 #include "ui/dialogs/close_only_frame.h"
-#include "ui/dialogs/fitted_button.h"
 #include "ui/dialogs/link_label.h"
 
 namespace numora {
@@ -69,6 +69,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
     auto* logo = new QLabel(this);
     logo->setPixmap(QPixmap(QStringLiteral(":/numora/logo.jpg")));
+    logo->setAccessibleName(tr("Vantemor logo"));
     auto* nameAndVersion =
         new QLabel(QStringLiteral("Vantemor %1").arg(QLatin1String(about::kVersion)), this);
     nameAndVersion->setFont(UiFont(11, true));

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace numora {
 namespace {
@@ -52,9 +53,29 @@ ColorComboBox::ColorComboBox(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new ColorEntryDelegate(this));
 }
 
-void ColorComboBox::AddColor(const QString& name, const QColor& color) {
-    addItem(name);
+void ColorComboBox::AddColor(const QString& name, const QColor& color, const QVariant& value) {
+    addItem(name, value);
     setItemData(count() - 1, color, Qt::DecorationRole);
+}
+
+QSize ColorComboBox::sizeHint() const {
+    return WithSwatches(QComboBox::sizeHint());
+}
+
+QSize ColorComboBox::minimumSizeHint() const {
+    return WithSwatches(QComboBox::minimumSizeHint());
+}
+
+// The list's own measure counts the names alone, which stand right of their swatches here.
+QSize ColorComboBox::WithSwatches(QSize hint) const {
+    int widest = 0;
+    for (int index = 0; index < count(); ++index)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(index)));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize field(kTextIndent + widest, fontMetrics().height());
+    return hint.expandedTo(
+        {style()->sizeFromContents(QStyle::CT_ComboBox, &option, field, this).width(), 0});
 }
 
 void ColorComboBox::paintEvent(QPaintEvent*) {

@@ -18,11 +18,17 @@ class ColorComboBox : public QComboBox {
 public:
     explicit ColorComboBox(QWidget* parent = nullptr);
 
-    // Adds an entry showing name with a swatch of color.
-    void AddColor(const QString& name, const QColor& color);
+    // Adds an entry showing name with a swatch of color, carrying value as its data.
+    void AddColor(const QString& name, const QColor& color, const QVariant& value);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize WithSwatches(QSize hint) const;
 };
 
 }  // namespace numora

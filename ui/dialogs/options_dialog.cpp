@@ -10,14 +10,15 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "settings/calculator_settings.h"
 #include "settings/errors.h"
 #include "settings/palette.h"
 #include "settings/settings_file.h"
+#include "ui/common/fitted_button.h"
 #include "ui/common/message_box.h"
 #include "ui/common/ui_font.h"
 #include "ui/dialogs/close_only_frame.h"
 #include "ui/dialogs/color_list.h"
-#include "ui/dialogs/fitted_button.h"
 
 namespace numora {
 namespace {
@@ -33,22 +34,23 @@ constexpr int kRadioInset = 9;    // from a box's inner edge to the first radio 
 constexpr int kRadioTop = 5;      // from a box's inner top to its radio buttons
 constexpr QSize kButtonSize{75, 25};
 
-// A drop-down list of the whole numbers first to last.
-QComboBox* NumberList(int first, int last) {
+// A drop-down list of the whole numbers of range, each item carrying its number.
+QComboBox* NumberList(OptionRange range) {
     auto* list = new QComboBox;
-    for (int n = first; n <= last; ++n)
-        list->addItem(QString::number(n));
+    for (int n = range.first; n <= range.last; ++n)
+        list->addItem(QString::number(n), n);
     return list;
 }
 
-// Selects the item of value in a list that starts at first; a value outside leaves no selection.
-void SelectNumber(QComboBox* list, int value, int first) {
-    const int index = value - first;
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+// Selects the item of value; a value the list does not offer leaves it with none selected.
+void SelectNumber(QComboBox* list, int value) {
+    list->setCurrentIndex(list->findData(value));
 }
 
-std::string Text(const QComboBox* list) {
-    return list->currentText().toStdString();
+// The chosen number as the file holds it; the empty text when none is chosen.
+std::string NumberText(const QComboBox* list) {
+    const QVariant chosen = list->currentData();
+    return chosen.isValid() ? std::to_string(chosen.toInt()) : std::string();
 }
 
 // A group box at least as high as its design, its rows standing from its top.
@@ -70,12 +72,18 @@ QGridLayout* ListsBox(QGroupBox* box, int designHeight) {
 }
 
 // Adds a row under those of the grid: the label, and right of it the list, as wide as width or
-// its items need.
-void AddList(QGridLayout* grid, const char* label, QComboBox* list, int width) {
+// its items need. A screen reader calls the list by name, the labels' words alone repeating from
+// box to box: through the list's own name on Windows, through its label on Linux, where the name
+// of a drop-down list is its chosen item.
+void AddList(QGridLayout* grid, const char* label, QComboBox* list, int width,
+             const QString& name) {
     const int row = grid->count() / 2;  // each row holds a label and a list
-    grid->addWidget(new QLabel(QString::fromLatin1(label), grid->parentWidget()), row, 0,
-                    Qt::AlignLeft | Qt::AlignVCenter);
+    auto* caption = new QLabel(QString::fromLatin1(label), grid->parentWidget());
+    caption->setBuddy(list);
+    caption->setAccessibleName(name);
+    grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
     list->setMinimumWidth(width);
+    list->setAccessibleName(name);
     grid->addWidget(list, row, 1, Qt::AlignLeft);
 }
 
@@ -98,7 +106,6 @@ OptionsDialog::OptionsDialog(std::string settingsPath, QWidget* parent)
     CreateControls();
     NameAndOrderControls();
     AlignLists();
-    LoadSettings();
     connect(ok_, &QPushButton::clicked, this, &OptionsDialog::SaveSettings);
     connect(cancel_, &QPushButton::clicked, this, &OptionsDialog::reject);
 }
@@ -113,23 +120,30 @@ void OptionsDialog::CreateControls() {
     angle->addWidget(radian_, 0, 1, Qt::AlignLeft);
 
     auto* digitsBox = new QGroupBox(QStringLiteral("Display digits"), this);
-    decimals_ = NumberList(6, 18);
+    decimals_ = NumberList(kDecimalsRange);
     // Misspelt on purpose: the status bar shows the same words, and users know them so.
-    AddList(ListsBox(digitsBox, 55), "Decimal presicion: ", decimals_, kWideList);
+    AddList(ListsBox(digitsBox, 55), "Decimal presicion: ", decimals_, kWideList,
+            tr("Decimal precision"));
 
     auto* expressionBox = new QGroupBox(QStringLiteral("Expression"), this);
     QGridLayout* expression = ListsBox(expressionBox, 75);
-    expressionFontSize_ = NumberList(8, 14);
+    expressionFontSize_ = NumberList(kExpressionFontSizeRange);
     expressionFontColor_ = new ColorComboBox;
-    AddList(expression, "Font size:", expressionFontSize_, kWideList);
-    AddList(expression, "Font color:", expressionFontColor_, kWideList);
+    for (const PaletteColor& entry : kColorPalette) {
+        const Rgb rgb = RgbOf(entry.value);
+        expressionFontColor_->AddColor(QString::fromLatin1(entry.name),
+                                       QColor(rgb.red, rgb.green, rgb.blue),
+                                       QString::fromLatin1(entry.identifier));
+    }
+    AddList(expression, "Font size:", expressionFontSize_, kWideList, tr("Expression font size"));
+    AddList(expression, "Font color:", expressionFontColor_, kWideList, tr("Expression colour"));
 
     auto* displayBox = new QGroupBox(QStringLiteral("Display"), this);
     QGridLayout* display = ListsBox(displayBox, 77);
-    historyFontSize_ = NumberList(8, 10);
-    resultFontSize_ = NumberList(9, 11);
-    AddList(display, "History font size:", historyFontSize_, kNarrowList);
-    AddList(display, "Result font size:", resultFontSize_, kNarrowList);
+    historyFontSize_ = NumberList(kHistoryFontSizeRange);
+    resultFontSize_ = NumberList(kResultFontSizeRange);
+    AddList(display, "History font size:", historyFontSize_, kNarrowList, tr("History font size"));
+    AddList(display, "Result font size:", resultFontSize_, kNarrowList, tr("Result font size"));
 
     ok_ = DialogButton(QStyle::SP_DialogOkButton, "&OK", this);
     cancel_ = DialogButton(QStyle::SP_DialogCancelButton, "&Cancel", this);
@@ -193,27 +207,28 @@ void OptionsDialog::LoadSettings() {
         ReadCalculatorSettings(settingsPath_, kAngleDefaultAtStartUp);
     degree_->setChecked(settings.angleUnit == "Degree");
     radian_->setChecked(settings.angleUnit == "Radian");
-    SelectNumber(decimals_, settings.decimals, 6);
-    SelectNumber(expressionFontSize_, settings.expressionFontSize, 8);
-    SelectNumber(historyFontSize_, settings.historyFontSize, 8);
-    SelectNumber(resultFontSize_, settings.resultFontSize, 9);
-    for (const PaletteColor& entry : kColorPalette) {
-        const Rgb rgb = RgbOf(entry.value);
-        expressionFontColor_->AddColor(QString::fromLatin1(entry.name),
-                                       QColor(rgb.red, rgb.green, rgb.blue));
-    }
+    SelectNumber(decimals_, settings.decimals);
+    SelectNumber(expressionFontSize_, settings.expressionFontSize);
+    SelectNumber(historyFontSize_, settings.historyFontSize);
+    SelectNumber(resultFontSize_, settings.resultFontSize);
     expressionFontColor_->setCurrentIndex(PaletteIndexOf(settings.expressionFontColor));
 }
 
+// The chosen colour's identifier; with none chosen, the identifier the palette falls back to.
+std::string OptionsDialog::ColorIdentifier() const {
+    const QVariant chosen = expressionFontColor_->currentData();
+    return chosen.isValid() ? chosen.toString().toStdString()
+                            : std::string(kColorPalette[kPaletteFallback].identifier);
+}
+
 void OptionsDialog::SaveSettings() {
-    const int color = PaletteIndexOf("cl" + Text(expressionFontColor_));
     const SettingsTexts texts{
         .angleUnit = degree_->isChecked() ? "Degree" : "Radian",
-        .decimals = Text(decimals_),
-        .expressionFontSize = Text(expressionFontSize_),
-        .expressionFontColor = std::string(kColorPalette[static_cast<size_t>(color)].identifier),
-        .historyFontSize = Text(historyFontSize_),
-        .resultFontSize = Text(resultFontSize_),
+        .decimals = NumberText(decimals_),
+        .expressionFontSize = NumberText(expressionFontSize_),
+        .expressionFontColor = ColorIdentifier(),
+        .historyFontSize = NumberText(historyFontSize_),
+        .resultFontSize = NumberText(resultFontSize_),
     };
     try {
         WriteSettingsTexts(settingsPath_, texts);

@@ -1,5 +1,5 @@
 // The options dialog: angle unit, decimals, the command line's font and the history's font sizes,
-// read from the settings file when it opens and written back on OK.
+// read from the settings file by LoadSettings before it is shown and written back on OK.
 #pragma once
 
 #include <QDialog>
@@ -18,6 +18,9 @@ class OptionsDialog : public QDialog {
 public:
     OptionsDialog(std::string settingsPath, QWidget* parent);
 
+    // Shows the values the settings file holds.
+    void LoadSettings();
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -25,7 +28,7 @@ private:
     void CreateControls();
     void NameAndOrderControls();
     void AlignLists();
-    void LoadSettings();
+    std::string ColorIdentifier() const;
     // Writes the choices and closes the dialog; a failed write is shown and keeps it open.
     void SaveSettings();
 

@@ -7,6 +7,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "ui/common/ui_font.h"
+
 namespace numora {
 
 void HistoryDelegate::SetFontSizes(int expressionPointSize, int resultPointSize) {
@@ -18,7 +20,7 @@ QFont HistoryDelegate::LineFont(const QFont& listFont, int row) const {
     const bool resultLine = row % 2 == 1;
     QFont font = listFont;
     font.setBold(resultLine);
-    font.setPointSize(resultLine ? resultPointSize_ : expressionPointSize_);
+    font.setPointSizeF(UiPointSize(resultLine ? resultPointSize_ : expressionPointSize_));
     return font;
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStatusBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "engine/engine_settings.h"
@@ -19,7 +20,7 @@
 #include "ui/main/history_model.h"
 #include "ui/main/selection_keeping_line_edit.h"
 
-// The pictures are compiled into a static library; this pulls them into the program.
+// The window's icon is compiled into a static library; this pulls it into the program.
 static void InitResources() {
     Q_INIT_RESOURCE(numora);
 }
@@ -27,8 +28,15 @@ static void InitResources() {
 namespace numora {
 namespace {
 
-constexpr int kClientWidth = 445;
-constexpr int kClientHeight = 382;
+// The designed window, in pixels at the usual font: its size at the start, the margin around the
+// controls, the gaps between them, and the pad's last row 26 pixels above the bottom edge, with
+// the status bar between.
+constexpr QSize kClientSize(445, 382);
+constexpr int kMargin = 4;
+constexpr int kHistoryToCommandLine = 4;
+constexpr int kCommandLineToPad = 12;
+constexpr int kPadToBottom = 26;
+constexpr int kCommandLineHeight = 22;
 constexpr int kStatusBarHeight = 19;
 constexpr std::array kPanelWidths = {110, 130, 150};
 
@@ -40,7 +48,7 @@ constexpr int kWindowPointSize = 9;
 CalculatorWindow::CalculatorWindow(DataFiles files, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       files_(std::move(files)) {
     InitResources();
     // First, for the window's accessible interface to list its open menus.
@@ -49,14 +57,7 @@ CalculatorWindow::CalculatorWindow(DataFiles files, QWidget* parent)
     setWindowTitle(QStringLiteral("Numora | Vantemor"));
     setWindowIcon(QIcon(QStringLiteral(":/numora.png")));
     setFont(UiFont(kWindowPointSize));
-    setCentralWidget(new QWidget(this));
-    setFixedSize(kClientWidth, kClientHeight);
-
-    BuildHistoryList();
-    BuildCommandLine();
-    BuildPad();
-    BuildPadSeparator();
-    BuildStatusBar();
+    BuildControls();
     BuildMenus(*menus);
     LoadAtStart();
     commandLine_->setFocus();
@@ -78,14 +79,12 @@ void CalculatorWindow::ApplySettings(const CalculatorSettings& settings,
     settings_ = settings;
     degreeMode_ = DegreeModeFor(settings.angleUnit, degreeMode_);
 
-    QFont font = commandLine_->font();
-    font.setPointSize(settings.expressionFontSize);
-    commandLine_->setFont(font);
+    commandLine_->setFont(UiFont(settings.expressionFontSize, true));
     commandLineColor_ = commandLineColor;
     ShowCommandLineColor();
 
     historyDelegate_->SetFontSizes(settings.historyFontSize, settings.resultFontSize);
-    const int lineHeight = ItemHeightFor(settings.resultFontSize);
+    const int lineHeight = UiPixels(ItemHeightFor(settings.resultFontSize));
     historyDelegate_->SetLineHeight(lineHeight);
     // The list lays all its lines out again whenever lines are added; on a grid of the line
     // height it does so without asking each line for its size, which counts with a long history.
@@ -143,13 +142,33 @@ void CalculatorWindow::ScrollHistoryToEnd() {
     history_->scrollToBottom();
 }
 
-void CalculatorWindow::BuildHistoryList() {
+// The history over the command line over the pad, each at its designed place and size at the
+// usual font. Whatever the window has beyond what they need goes to the history, and to the command
+// line's width; the pad keeps its size.
+void CalculatorWindow::BuildControls() {
+    BuildStatusBar();
+    auto* controls = new QWidget(this);
+    auto* column = new QVBoxLayout(controls);
+    const int margin = UiPixels(kMargin);
+    const int bottom = std::max(0, UiPixels(kPadToBottom) - statusBar()->height());
+    column->setContentsMargins(margin, margin, margin, bottom);
+    column->setSpacing(0);
+    column->addWidget(BuildHistoryList(controls), 1);
+    column->addSpacing(UiPixels(kHistoryToCommandLine));
+    column->addWidget(BuildCommandLine(controls));
+    column->addSpacing(UiPixels(kCommandLineToPad));
+    column->addWidget(BuildPad(controls), 0, Qt::AlignLeft);
+    setCentralWidget(controls);
+    const QSize size(UiPixels(kClientSize.width()), UiPixels(kClientSize.height()));
+    resize(size.expandedTo(minimumSizeHint()));
+}
+
+QWidget* CalculatorWindow::BuildHistoryList(QWidget* parent) {
     historyModel_ = new HistoryModel(this);
     historyDelegate_ = new HistoryDelegate(this);
-    history_ = new QListView(centralWidget());
+    history_ = new QListView(parent);
     history_->setObjectName(QStringLiteral("history"));
     history_->setAccessibleName(tr("History"));
-    history_->setGeometry(4, 4, 437, 166);
     history_->setModel(historyModel_);
     history_->setItemDelegate(historyDelegate_);
     history_->setUniformItemSizes(true);
@@ -158,24 +177,20 @@ void CalculatorWindow::BuildHistoryList() {
     history_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     history_->installEventFilter(this);
     connect(history_, &QListView::doubleClicked, this, &CalculatorWindow::AddSelectedLine);
+    return history_;
 }
 
-void CalculatorWindow::BuildCommandLine() {
-    commandLine_ = new SelectionKeepingLineEdit(centralWidget());
+QWidget* CalculatorWindow::BuildCommandLine(QWidget* parent) {
+    commandLine_ = new SelectionKeepingLineEdit(parent);
     commandLine_->setObjectName(QStringLiteral("commandLine"));
     commandLine_->setAccessibleName(tr("Command line"));
-    commandLine_->setGeometry(4, 174, 437, 22);
+    // As high as its font needs, at least as designed.
+    commandLine_->setMinimumHeight(UiPixels(kCommandLineHeight));
     commandLine_->setMaxLength(static_cast<int>(kLongestExpression));
     commandLine_->setFont(UiFont(kWindowPointSize, true));
     commandLine_->installEventFilter(this);
     connect(commandLine_, &QLineEdit::textChanged, this, &CalculatorWindow::CommandLineChanged);
-}
-
-void CalculatorWindow::BuildPadSeparator() {
-    auto* bevel = new QFrame(centralWidget());
-    bevel->setObjectName(QStringLiteral("padSeparator"));
-    bevel->setGeometry(312, 208, 2, 148);
-    bevel->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    return commandLine_;
 }
 
 void CalculatorWindow::BuildStatusBar() {
@@ -190,14 +205,14 @@ void CalculatorWindow::BuildStatusBar() {
         const bool last = panel + 1 == panels_.size();
         // The last panel runs on to the window's edge, where a long answer has room.
         if (last) {
-            panels_[panel]->setMinimumWidth(kPanelWidths[panel]);
+            panels_[panel]->setMinimumWidth(UiPixels(kPanelWidths[panel]));
         } else {
-            panels_[panel]->setFixedWidth(kPanelWidths[panel]);
+            panels_[panel]->setFixedWidth(UiPixels(kPanelWidths[panel]));
         }
         bar->addWidget(panels_[panel], last ? 1 : 0);
     }
     // Taller where the style's frames and the font need more, as Windows' do.
-    bar->setFixedHeight(std::max(kStatusBarHeight, bar->sizeHint().height()));
+    bar->setFixedHeight(std::max(UiPixels(kStatusBarHeight), bar->sizeHint().height()));
     setStatusBar(bar);
 }
 

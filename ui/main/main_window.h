@@ -68,10 +68,12 @@ private:
     static bool IsCarriageReturn(const QKeyEvent& key);
 
     // The controls, the pad and the menus.
-    void BuildHistoryList();
-    void BuildCommandLine();
-    void BuildPad();
-    void BuildPadSeparator();
+    void BuildControls();
+    QWidget* BuildHistoryList(QWidget* parent);
+    QWidget* BuildCommandLine(QWidget* parent);
+    QWidget* BuildPad(QWidget* parent);
+    // A pad button's handler, or its token put in at the caret.
+    void PadPressed(const PadButton& button);
     void BuildStatusBar();
     void BuildMenus(PopupMenus& menus);
     // The rows as menu items that act on this window; the command line's state enables those

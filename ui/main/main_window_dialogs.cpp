@@ -44,6 +44,7 @@ void CalculatorWindow::OpenCatalog() {
 void CalculatorWindow::OpenOptions() {
     {
         OptionsDialog dialog(files_.settings, this);
+        dialog.LoadSettings();
         dialog.exec();
     }
     ReadSettingsFile(kAngleDefaultAfterOptions);

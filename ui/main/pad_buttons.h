@@ -1,4 +1,5 @@
-// The main window's 45 buttons: place, face, font, accessible text and what a press does.
+// The main window's 45 buttons: cell on the pad's grid, face, font, accessible text and what a
+// press does.
 #pragma once
 
 #include <span>
@@ -8,25 +9,32 @@ namespace numora {
 
 class CalculatorWindow;
 
-inline constexpr int kButtonHeight = 28;
+// The pad's grid has five rows. Columns 0 to 7 hold the narrow buttons, column 8 the line that
+// separates them from the wide buttons of columns 9 and 10.
+inline constexpr int kPadRows = 5;
+inline constexpr int kNarrowColumns = 8;
+inline constexpr int kLineColumn = 8;
+inline constexpr int kWideColumns = 2;
+
+struct PadCell {
+    int row = 0;
+    int column = 0;
+    int columnSpan = 1;
+};
+
+// What a button shows: its caption, the locale's decimal separator, or one of the pictures.
+enum class PadFace { Caption, DecimalSeparator, Back, Up, Left, Right, Down };
 
 struct ButtonFont {
     int pointSize = 0;  // 0: the window's font size
     bool bold = false;
 };
 
-// Where a button stands in the window's client area; all are kButtonHeight high.
-struct PadPlace {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-};
-
 struct PadButton {
     const char* name;  // the object name
-    PadPlace place;
-    const char* face = "";     // UTF-8 caption, "&" marks the Alt mnemonic; empty for a picture
-    const char* picture = "";  // resource path of the picture, or empty
+    PadCell cell;
+    PadFace face = PadFace::Caption;
+    const char* caption = "";  // UTF-8, "&" marks the Alt mnemonic
     ButtonFont font = {};
     // A press runs the handler or, without one, inserts the token (UTF-8) at the caret.
     void (CalculatorWindow::*handler)() = nullptr;

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "tests/support/named_child.h"
+#include "ui/catalog/catalog_page.h"
 #include "ui/catalog/catalog_window.h"
 #include "ui/common/message_box.h"
 #include "ui/common/token_insertion.h"

@@ -10,7 +10,6 @@ namespace {
 TEST_F(CatalogWindowTest, OpensOnTheConversionPageAndCountsThePageShown) {
     Open();
     EXPECT_EQ(window->windowTitle(), "Catalog");
-    EXPECT_EQ(window->size(), QSize(303, 452));
     EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
     auto& pages = Control<QTabWidget>("pages");
     ASSERT_EQ(pages.count(), 3);
@@ -131,6 +130,38 @@ TEST_F(CatalogWindowTest, TheAnswerEntryHandsOutTheAnswerByEveryWay) {
     QTest::mouseClick(&Control<QPushButton>("functionCopyButton"), Qt::LeftButton);
     EXPECT_EQ(Clipboard(), "ans");
     EXPECT_EQ(functions.item(row)->text(), "ans()");
+}
+
+// What a row hands out and converts with comes from the catalog, not from the words the row shows:
+// shown otherwise (translated, say), it does the same.
+TEST_F(CatalogWindowTest, RowsActOnTheirEntryWhateverTheyShow) {
+    Open();
+    struct Case {
+        int page;
+        const char* list;
+        const char* addButton;
+        const char* added;
+    };
+    for (const Case& test : {Case{0, "functions", "functionAddButton", "!"},
+                             Case{1, "factors", "conversionAddButton", "100"},
+                             Case{2, "constants", "constantAddButton", "3.1415926535898"}}) {
+        SCOPED_TRACE(test.list);
+        ShowPage(test.page);
+        auto& list = Control<QListWidget>(test.list);
+        list.item(0)->setText("?");
+        list.setCurrentRow(0);
+        commandLine.clear();
+        QTest::mouseClick(&Control<QPushButton>(test.addButton), Qt::LeftButton);
+        EXPECT_EQ(commandLine.text(), test.added);
+    }
+    EXPECT_EQ(Control<QLabel>("description").text(), "Archimedes' Constant.");
+
+    ShowPage(1);
+    auto& upper = Control<QLineEdit>("upperField");
+    upper.setFocus();
+    QTest::keyClick(&upper, Qt::Key_2);
+    EXPECT_EQ(Control<QLineEdit>("lowerField").text(), "200");
+    EXPECT_EQ(Control<QLabel>("upperUnit").text(), "[m]");
 }
 
 TEST_F(CatalogWindowTest, ConstantsAreHandedOutWithTheLocalesSeparator) {

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/spoken_name.h"
 #include "ui/common/url_opener.h"
 #include "ui/dialogs/about_info.h"
 
@@ -59,6 +60,10 @@ TEST_F(AboutBoxTest, LinksOpenMailAndHomePageAndKeepTheBoxOpen) {
     EXPECT_TRUE(box_.isVisible());
     EXPECT_EQ(Label("emailLink")->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(Label("homePageLink")->toolTip(), QStringLiteral("Vantemor home page"));
+}
+
+TEST_F(AboutBoxTest, AScreenReaderNamesTheLogo) {
+    EXPECT_EQ(SpokenName(*Label("logo")), QStringLiteral("Vantemor logo"));
 }
 
 TEST_F(AboutBoxTest, OkClosesTheBox) {

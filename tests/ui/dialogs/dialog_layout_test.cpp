@@ -4,60 +4,17 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/layout_faults.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/options_dialog.h"
 
 namespace numora {
 namespace {
-
-QString Name(const QWidget& control) {
-    const QString text = control.property("text").toString();
-    return QStringLiteral("%1 \"%2\"")
-        .arg(control.metaObject()->className(), text.isEmpty() ? control.objectName() : text);
-}
-
-// The controls smaller than they ask to be, outside their parent, or over another of its controls.
-QStringList LayoutFaults(QWidget& dialog) {
-    QStringList faults;
-    QList<QWidget*> parents = dialog.findChildren<QWidget*>();
-    parents.prepend(&dialog);
-    for (const QWidget* parent : parents) {
-        QList<const QWidget*> shown;
-        for (const QWidget* control : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!control->isWindow() && control->isVisible())
-                shown << control;
-        }
-        for (qsizetype i = 0; i < shown.size(); ++i) {
-            const QWidget& control = *shown[i];
-            const QSize wanted = control.sizeHint();
-            if (control.width() < wanted.width() || control.height() < wanted.height())
-                faults << Name(control) + " clipped";
-            if (!parent->rect().contains(control.geometry()))
-                faults << Name(control) + " outside its parent";
-            for (qsizetype j = i + 1; j < shown.size(); ++j) {
-                if (shown[j]->geometry().intersects(control.geometry()))
-                    faults << Name(control) + " over " + Name(*shown[j]);
-            }
-        }
-    }
-    return faults;
-}
-
-// Every font the dialog sets grows by factor, its own and those of the controls that set theirs.
-void ScaleFonts(QWidget& dialog, double factor) {
-    QList<QWidget*> widgets = dialog.findChildren<QWidget*>();
-    widgets.prepend(&dialog);
-    for (QWidget* widget : widgets) {
-        if (widget->testAttribute(Qt::WA_SetFont)) {
-            QFont font = widget->font();
-            font.setPointSizeF(font.pointSizeF() * factor);
-            widget->setFont(font);
-        }
-    }
-}
 
 class DialogLayoutTest : public ::testing::TestWithParam<int> {
 protected:
@@ -88,9 +45,37 @@ TEST_P(DialogLayoutTest, TheOptionsShowEveryTextWholeWithTheListsInOneColumn) {
         EXPECT_EQ(list->mapTo(&dialog, QPoint()).x(), lists[0]->mapTo(&dialog, QPoint()).x())
             << list->objectName().toStdString();
     }
+
+    // Each colour's name has room right of its swatch.
+    auto* colors = dialog.findChild<QComboBox*>(QStringLiteral("expressionFontColor"));
+    QStyleOptionComboBox option;
+    option.initFrom(colors);
+    const QRect field = colors->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, colors);
+    for (int index = 0; index < colors->count(); ++index) {
+        EXPECT_LE(32 + colors->fontMetrics().horizontalAdvance(colors->itemText(index)),
+                  field.width())
+            << colors->itemText(index).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, DialogLayoutTest, ::testing::Values(8, 14));
+
+// A larger text size of the desktop reaches the dialogs through the application's font.
+TEST(DialogFontTest, ALargerApplicationFontLeavesEveryTextWhole) {
+    const ScopedApplicationFont larger(16);
+    QTemporaryDir folder;
+    OptionsDialog options(QDir(folder.path()).filePath(QStringLiteral("numora.ini")).toStdString(),
+                          nullptr);
+    options.LoadSettings();
+    AboutBox about;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&options, &about}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        EXPECT_EQ(LayoutFaults(*dialog).join(u'\n').toStdString(), "");
+    }
+}
 
 }  // namespace
 }  // namespace numora

@@ -15,6 +15,7 @@
 
 #include "settings/ini_file.h"
 #include "settings/ini_text.h"
+#include "tests/support/spoken_name.h"
 #include "ui/common/message_box.h"
 #include "ui/dialogs/color_list.h"
 
@@ -59,6 +60,7 @@ TEST_F(OptionsDialogTest, OpensWithTheFilesValuesAndCancelFocused) {
         "[Options]\nAngle=Radian\nDecimals=12\n[Font]\nSize=14\nColor=clNavy\n"
         "[History Font]\nSize=10\n[Result Font]\nSize=11\n");
     OptionsDialog dialog(path_, nullptr);
+    dialog.LoadSettings();
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
@@ -91,6 +93,7 @@ TEST_F(OptionsDialogTest, TabWalksTheControlsTopToBottomWithOkAndCancelLast) {
 TEST_F(OptionsDialogTest, OkWritesTheChoicesInTheirPlaces) {
     WriteFile(kDefaults);
     OptionsDialog dialog(path_, nullptr);
+    dialog.LoadSettings();
     Child<QRadioButton>(dialog, "radian")->setChecked(true);
     Child<QComboBox>(dialog, "decimals")->setCurrentIndex(12);
     Child<QComboBox>(dialog, "expressionFontColor")->setCurrentIndex(12);
@@ -107,6 +110,7 @@ TEST_F(OptionsDialogTest, OkWritesTheChoicesInTheirPlaces) {
 TEST_F(OptionsDialogTest, ValuesOutsideTheListsAreWrittenAsTheDialogShowsThem) {
     WriteFile("[Options]\nAngle=radian\nDecimals=40\n[Font]\nSize=9\nColor=clWhite\n");
     OptionsDialog dialog(path_, nullptr);
+    dialog.LoadSettings();
     EXPECT_FALSE(Child<QRadioButton>(dialog, "degree")->isChecked());
     EXPECT_FALSE(Child<QRadioButton>(dialog, "radian")->isChecked());
     EXPECT_EQ(Child<QComboBox>(dialog, "decimals")->currentText(), "");
@@ -123,6 +127,7 @@ TEST_F(OptionsDialogTest, CancelWritesNothing) {
     const std::string handEdited = "; mine\n[Options]\nDecimals = 7 \n";
     WriteFile(handEdited);
     OptionsDialog dialog(path_, nullptr);
+    dialog.LoadSettings();
     Child<QComboBox>(dialog, "decimals")->setCurrentIndex(0);
     Press(dialog, "cancel");
     EXPECT_EQ(FileText(), handEdited);
@@ -133,11 +138,59 @@ TEST_F(OptionsDialogTest, CancelWritesNothing) {
 TEST_F(OptionsDialogTest, AFailedWriteShowsTheErrorAndKeepsTheDialogOpen) {
     path_ = QDir(folder_.path()).filePath(QStringLiteral(u"Zürich/numora.ini")).toStdString();
     OptionsDialog dialog(path_, nullptr);
+    dialog.LoadSettings();
     dialog.show();
     Press(dialog, "ok");
     ASSERT_EQ(messages_.size(), 1);
     EXPECT_EQ(messages_[0], QString::fromStdString("Unable to write to " + path_ + "."));
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// Each list offers its option's whole range, and the file receives the number an item carries
+// and the identifier of the colour chosen, whatever the items' captions read.
+TEST_F(OptionsDialogTest, TheListsCarryTheValuesTheyOffer) {
+    WriteFile(kDefaults);
+    OptionsDialog dialog(path_, nullptr);
+    dialog.LoadSettings();
+    const struct {
+        const char* list;
+        int first;
+        int last;
+    } ranges[] = {{"decimals", 6, 18},
+                  {"expressionFontSize", 8, 14},
+                  {"historyFontSize", 8, 10},
+                  {"resultFontSize", 9, 11}};
+    for (const auto& range : ranges) {
+        SCOPED_TRACE(range.list);
+        const QComboBox* list = Child<QComboBox>(dialog, range.list);
+        ASSERT_EQ(list->count(), range.last - range.first + 1);
+        EXPECT_EQ(list->itemData(0).toInt(), range.first);
+        EXPECT_EQ(list->itemData(list->count() - 1).toInt(), range.last);
+    }
+
+    auto* colors = Child<QComboBox>(dialog, "expressionFontColor");
+    colors->setCurrentIndex(12);
+    colors->setItemText(12, QStringLiteral("Bleu"));
+    auto* decimals = Child<QComboBox>(dialog, "decimals");
+    decimals->setCurrentIndex(1);
+    decimals->setItemText(1, QStringLiteral("sept"));
+    Press(dialog, "ok");
+    EXPECT_EQ(Value("Font", "Color"), "clBlue");
+    EXPECT_EQ(Value("Options", "Decimals"), "7");
+}
+
+// The labels' words repeat from box to box ("Font size:"); a screen reader says a name of each
+// list's own.
+TEST_F(OptionsDialogTest, AScreenReaderCallsEachListByItsOwnName) {
+    OptionsDialog dialog(path_, nullptr);
+    const std::pair<const char*, const char*> lists[] = {
+        {"decimals", "Decimal precision"},
+        {"expressionFontSize", "Expression font size"},
+        {"expressionFontColor", "Expression colour"},
+        {"historyFontSize", "History font size"},
+        {"resultFontSize", "Result font size"}};
+    for (const auto& [list, name] : lists)
+        EXPECT_EQ(SpokenName(*Child<QComboBox>(dialog, list)), name);
 }
 
 TEST(ColorEntry, DrawsTheSwatchOutlinedInBlackAndTheNameBesideIt) {

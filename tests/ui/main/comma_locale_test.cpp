@@ -7,9 +7,10 @@ namespace {
 
 using CommaLocaleTest = WindowTest;
 
-TEST_F(CommaLocaleTest, ThePadsDecimalPointWritesTheLocalesSeparator) {
+TEST_F(CommaLocaleTest, ThePadsDecimalPointShowsAndWritesTheLocalesSeparator) {
     const ScopedLocale german("de_DE.UTF-8");
     ASSERT_TRUE(german.active()) << "de_DE.UTF-8 could not be made with localedef";
+    OpenWindow();  // as the calculator starts under that locale
 
     for (const char* button :
          {"twoButton", "decimalPointButton", "fiveButton", "plusButton", "oneButton"})
@@ -19,7 +20,7 @@ TEST_F(CommaLocaleTest, ThePadsDecimalPointWritesTheLocalesSeparator) {
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(window->HistoryLines(), QStringList({"2,5+1", "   3,5"}));
 
-    EXPECT_EQ(Button("decimalPointButton").text(), ".");
+    EXPECT_EQ(Button("decimalPointButton").text(), ",");
     EXPECT_EQ(Button("decimalPointButton").accessibleName(), "Decimal point");
 }
 
@@ -28,6 +29,7 @@ TEST_F(CommaLocaleTest, UnderThePointLocaleTheDecimalPointIsAPointAtTheCaret) {
     Press("decimalPointButton");
     EXPECT_EQ(Line().text(), "1.5");
     EXPECT_EQ(Line().cursorPosition(), 2);
+    EXPECT_EQ(Button("decimalPointButton").text(), ".");
 }
 
 }  // namespace

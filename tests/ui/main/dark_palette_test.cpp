@@ -28,6 +28,20 @@ protected:
     static QPalette Light() { return QApplication::style()->standardPalette(); }
 
     QColor LineTextColor() const { return Line().palette().color(QPalette::Text); }
+
+    // The colour of the picture's most opaque pixel.
+    QColor InkOf(const char* button) const {
+        const QImage picture =
+            Button(button).icon().pixmap(24).toImage().convertToFormat(QImage::Format_ARGB32);
+        QColor ink = Qt::transparent;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixelColor(x, y).alpha() > ink.alpha())
+                    ink = picture.pixelColor(x, y);
+            }
+        }
+        return ink;
+    }
 };
 
 TEST_F(DarkPaletteTest, EveryWindowsTextsRead) {
@@ -53,6 +67,19 @@ TEST_F(DarkPaletteTest, BlackStandsForTheTextColourOfDarkPalettesOnlyAndOtherCol
     EXPECT_EQ(UnreadableTexts(catalog).join("; ").toStdString(), "");
     EXPECT_EQ(ReadCalculatorSettings(FilePath("numora.ini"), "Degree").expressionFontColor,
               "clBlack");
+}
+
+TEST_F(DarkPaletteTest, ArrowPicturesAreDrawnInTheButtonTextColourAndFollowThePalette) {
+    const char* arrows[] = {"backButton", "previousLineButton", "leftButton", "rightButton",
+                            "nextLineButton"};
+    for (const char* button : arrows) {
+        EXPECT_EQ(InkOf(button), QColor(Qt::white)) << button;
+    }
+    QApplication::setPalette(Light());
+    QCoreApplication::processEvents();
+    for (const char* button : arrows) {
+        EXPECT_EQ(InkOf(button), QColor(Qt::black)) << button;
+    }
 }
 
 }  // namespace

@@ -1,22 +1,39 @@
-// The window's shape: its frame, controls, buttons and menus, each written out by hand.
+// The window's shape at the usual font: its frame, controls, buttons and menus, each written out
+// by hand; and what becomes of it when the window is made larger or smaller.
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <map>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/clipped_controls.h"
 #include "tests/ui/main/window_fixture.h"
+#include "ui/main/button_pad.h"
 
 namespace numora {
 namespace {
 
-using LayoutTest = WindowTest;
+class LayoutTest : public WindowTest {
+protected:
+    // The window at that size, once its controls have been laid out anew.
+    void Resize(QSize size) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+    }
 
-TEST_F(LayoutTest, WindowHasItsFixedSizeCaptionAndFont) {
+    std::map<QString, QRect> ButtonPlaces() const {
+        std::map<QString, QRect> places;
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            places[button->objectName()] = PlaceOf(*button);
+        return places;
+    }
+};
+
+TEST_F(LayoutTest, WindowHasItsSizeCaptionAndFont) {
     EXPECT_EQ(window->size(), QSize(445, 382));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(window->windowTitle(), "Numora | Vantemor");
     EXPECT_FALSE(window->windowIcon().isNull());
@@ -26,15 +43,12 @@ TEST_F(LayoutTest, WindowHasItsFixedSizeCaptionAndFont) {
 }
 
 TEST_F(LayoutTest, ListCommandLineSeparatorAndStatusBarStandInPlace) {
-    const auto placeOf = [this](QWidget* widget) {
-        return QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
-    };
-    EXPECT_EQ(placeOf(&List()), QRect(4, 4, 437, 166));
-    EXPECT_EQ(placeOf(&Line()), QRect(4, 174, 437, 22));
-    EXPECT_EQ(placeOf(window->findChild<QWidget*>("padSeparator")), QRect(312, 208, 2, 148));
+    EXPECT_EQ(PlaceOf(List()), QRect(4, 4, 437, 166));
+    EXPECT_EQ(PlaceOf(Line()), QRect(4, 174, 437, 22));
+    EXPECT_EQ(PlaceOf(*window->findChild<QWidget*>("padSeparator")), QRect(312, 208, 2, 148));
     // The status bar lies along the bottom edge, 19 pixels high where the style's frames and the
     // font leave its panels' texts room, higher where they need more (Windows' one more).
-    const QRect statusBar = placeOf(window->statusBar());
+    const QRect statusBar = PlaceOf(*window->statusBar());
     EXPECT_EQ(statusBar, QRect(0, 382 - statusBar.height(), 445, statusBar.height()));
     EXPECT_GE(statusBar.height(), 19);
     EXPECT_LE(statusBar.height(), 382 - 356);  // below the pad's last row
@@ -102,7 +116,7 @@ TEST_F(LayoutTest, EveryButtonHasItsPlaceFaceAndFont) {
         {"helpButton", {318, 298, 60, 28}, "&Help", false, 9, false},
         {"factorialButton", {4, 328, 36, 28}, "n!", false, 9, false},
         {"zeroButton", {42, 328, 36, 28}, "0", false, 9, true},
-        {"decimalPointButton", {80, 328, 36, 28}, ".", false, 9, true},
+        {"decimalPointButton", {80, 328, 36, 28}, ".", false, 9, true},  // the C locale's
         {"answerButton", {118, 328, 36, 28}, "ans", false, 9, false},
         {"enterButton", {156, 328, 74, 28}, "Enter", false, 9, true},
         {"sqrtButton", {232, 328, 36, 28}, "sqrt", false, 9, false},
@@ -116,7 +130,7 @@ TEST_F(LayoutTest, EveryButtonHasItsPlaceFaceAndFont) {
     for (const auto& expected : buttons) {
         SCOPED_TRACE(expected.name);
         QAbstractButton& button = Button(expected.name);
-        EXPECT_EQ(button.geometry(), expected.place);
+        EXPECT_EQ(PlaceOf(button), expected.place);
         EXPECT_EQ(button.text(), QString::fromUtf8(expected.face));
         EXPECT_EQ(!button.icon().isNull(), expected.picture);
         EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
@@ -128,6 +142,41 @@ TEST_F(LayoutTest, EveryButtonHasItsPlaceFaceAndFont) {
         EXPECT_EQ(button.toolTip(),
                   expected.name == std::string_view("helpButton") ? "About Numora..." : "");
     }
+}
+
+TEST_F(LayoutTest, AtItsSizeEveryTextShowsWhole) {
+    EXPECT_EQ(ClippedControls(*window).join("; ").toStdString(), "");
+}
+
+TEST_F(LayoutTest, EnlargingGrowsTheHistoryAndTheCommandLineAndKeepsThePadWhole) {
+    const QRect history = PlaceOf(List());
+    const QRect line = PlaceOf(Line());
+    const std::map<QString, QRect> buttons = ButtonPlaces();
+    const QSize grown(900 - 445, 760 - 382);
+
+    Resize(QSize(900, 760));
+    ASSERT_EQ(window->size(), QSize(900, 760));
+    EXPECT_EQ(PlaceOf(List()), QRect(history.topLeft(), history.size() + grown));
+    EXPECT_EQ(PlaceOf(Line()), QRect(line.topLeft() + QPoint(0, grown.height()),
+                                     line.size() + QSize(grown.width(), 0)));
+    // The pad moves down with the command line, and stays as it was.
+    for (const auto& [name, place] : ButtonPlaces())
+        EXPECT_EQ(place, buttons.at(name).translated(0, grown.height())) << name.toStdString();
+    EXPECT_EQ(PlaceOf(*window->statusBar()).bottomRight(), QPoint(899, 759));
+    EXPECT_EQ(ClippedControls(*window).join("; ").toStdString(), "");
+}
+
+TEST_F(LayoutTest, TheWindowCannotBeMadeSmallerThanItsControlsNeed) {
+    const QSize pad = window->findChild<ButtonPad*>()->size();
+    Resize(QSize(100, 100));
+    EXPECT_EQ(window->size(), window->minimumSize());
+    EXPECT_EQ(window->minimumSize(), window->minimumSizeHint());
+    // As wide as the pad and its margins, with room for a few history lines.
+    EXPECT_EQ(window->width(), 444);
+    EXPECT_EQ(window->findChild<ButtonPad*>()->size(), pad);
+    EXPECT_GE(List().height(), List().minimumSizeHint().height());
+    EXPECT_EQ(Line().height(), 22);
+    EXPECT_EQ(ClippedControls(*window).join("; ").toStdString(), "");
 }
 
 TEST_F(LayoutTest, MnemonicsPressTheirButtons) {
@@ -236,10 +285,12 @@ TEST_F(LayoutTest, MenusHoldTheirSubmenusItemsAndShortcuts) {
 
 // Each press of a button and each choice of an item reaches the window.
 TEST_F(LayoutTest, EveryButtonAndItemIsConnected) {
+    auto* pad = window->findChild<ButtonPad*>();
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        EXPECT_TRUE(QObject::disconnect(button, &QAbstractButton::clicked, window.get(), nullptr))
+        EXPECT_TRUE(QObject::disconnect(button, &QAbstractButton::clicked, pad, nullptr))
             << button->objectName().toStdString();
     }
+    EXPECT_TRUE(QObject::disconnect(pad, &ButtonPad::Pressed, window.get(), nullptr));
     for (QMenu* menu : {CommandMenu(), HistoryMenu()}) {
         for (QAction* item : menu->findChildren<QAction*>()) {
             if (!item->isSeparator() && !item->menu()) {

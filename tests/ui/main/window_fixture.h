@@ -74,6 +74,10 @@ protected:
     QMenu* CommandMenu() const { return &NamedChild<QMenu>(*window, "commandMenu"); }
     QMenu* HistoryMenu() const { return &NamedChild<QMenu>(*window, "historyMenu"); }
     QWidget* Focused() const { return QApplication::focusWidget(); }
+    // Where the control stands in the window.
+    QRect PlaceOf(const QWidget& control) const {
+        return {control.mapTo(window.get(), QPoint(0, 0)), control.size()};
+    }
 
     // A name that the window lacks fails the test, which goes on with a stand-in that does nothing.
     QAbstractButton& Button(const QString& name) const {

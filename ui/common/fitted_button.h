@@ -1,6 +1,6 @@
 // A push button as large as its text and icon need, and never smaller than its minimum size. A
 // style widens every button with text to a width of its own (80 pixels in Fusion), which would
-// widen the dialogs' narrower buttons and the dialogs with them.
+// widen the narrower buttons of the dialogs and the catalog, and their windows with them.
 #pragma once
 
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "ui/dialogs/fitted_button.h"
+#include "ui/common/fitted_button.h"
 
 #include <QStyle>
 #include <QStyleOptionButton>

@@ -1,0 +1,27 @@
+// The catalog window's controls keep the sizes they were drawn with at the window's 8-point design
+// font at 96 dots per inch, and grow in proportion when their font is larger, in points or through
+// a screen of more dots per inch: exactly those whose need does not follow from their content
+// (value fields, lists), at least the others, which grow further where their text needs it.
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace numora {
+
+// The catalog window's design font, in points.
+inline constexpr int kCatalogPointSize = 8;
+
+// The design size at the widget's font: as given at the design font, grown in proportion when the
+// widget's font is higher than its family at the design size at 96 dots per inch.
+QSize ScaledToFont(const QWidget& widget, QSize design);
+
+// Holds the widget at exactly the design size scaled to its font, now and after each change of
+// its font.
+void KeepDesignSize(QWidget& widget, QSize design);
+
+// Holds the widget at least at the design size scaled to its font; layouts may give it more.
+void KeepDesignMinimum(QWidget& widget, QSize design);
+
+}  // namespace numora
