@@ -122,7 +122,10 @@ check_that grep -q 'decimal symbol' <("$NUMORA_WINE" "$eval_exe" '/?')
 # At a console the texts go as Unicode, whatever its code page: Russian ones at the console that
 # Wine makes of a terminal, in code page 866 there. The locale is made for this run alone.
 locales=$build/locales
-[ -d "$locales/ru_RU.UTF-8" ] || localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"
+if [ ! -d "$locales/ru_RU.UTF-8" ]; then
+    mkdir -p "$locales"
+    localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"
+fi
 console_text=$(LOCPATH=$locales LC_ALL=ru_RU.UTF-8 timeout 120 \
     script -qec "'$NUMORA_WINE' '$eval_exe' 1/0" /dev/null </dev/null |
     sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | tr -d '\r') || true
