@@ -4,7 +4,7 @@
 
 #include "session/calculator_session.h"
 #include "session/data_files.h"
-#include "ui/common/translations.h"
+#include "translations/translations.h"
 #include "ui/main/main_window.h"
 #include "ui/main/single_instance.h"
 
