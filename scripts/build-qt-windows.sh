@@ -39,6 +39,10 @@ options_hash=$(printf '%s\n' "${qt_options[@]}" | sha256sum | cut -c1-12)
 cache_root=${NUMORA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/numora}
 NUMORA_QT_WINDOWS=$cache_root/qt-${qt_version%%+*}-mingw-gcc$compiler_version-$options_hash
 
+# A run that starts while another builds waits for it, rather than removing its work.
+mkdir -p "$cache_root"
+exec {qt_lock}>"$NUMORA_QT_WINDOWS.lock"
+flock "$qt_lock"
 if [ ! -f "$NUMORA_QT_WINDOWS/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     echo "Building Qt ${qt_version} for Windows into $NUMORA_QT_WINDOWS (once on this machine)"
     started=$(date +%s)
@@ -74,6 +78,7 @@ if [ ! -f "$NUMORA_QT_WINDOWS/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     rm -rf "$work"
     echo "Qt for Windows built in $(( ($(date +%s) - started) / 60 )) min $(( ($(date +%s) - started) % 60 )) s"
 fi
+exec {qt_lock}>&-
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     echo "$NUMORA_QT_WINDOWS"
