@@ -78,8 +78,9 @@ userfolder=$drive/users/$account
 start_calculator "$userfolder" 'C:\Program Files\Numora\numora.exe'
 type_expression '2sin(30)+1'
 
-# The uninstaller proper, as callers that wait for its status run it: a copy of it, told the folder
-# at the end of a command line without quotes.
+# While the calculator runs, the uninstaller removes nothing and fails. Its status is that of the
+# uninstaller proper, which a caller that waits for it runs as a copy told the folder at the end
+# of a command line without quotes.
 open_program_folder
 cp "$installed/uninstall.exe" "$drive/uninstall.exe"
 wine cmd /c 'C:\uninstall.exe /S _?=C:\Program Files\Numora' >/dev/null 2>&1 &&
