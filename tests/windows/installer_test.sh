@@ -13,6 +13,7 @@
 # Needs NUMORA_WINE.
 set -euo pipefail
 here=$(realpath "$(dirname "$0")")
+package=$(realpath "$1")
 source "$here/wine_session.sh"
 
 if [ "$(id -u)" -eq 0 ]; then
@@ -38,11 +39,14 @@ else
     RUN_AS=(env HOME="$home")
 fi
 trap cleanup EXIT
+# The account may not reach this clone (as under root's home): it runs from its own folder, and
+# reads the script that makes its Wine folder from this one.
+cd "$home"
 export WINEPREFIX=$home/wine
-"${RUN_AS[@]}" env WINEPREFIX="$WINEPREFIX" "$here/make-prefix.sh"
+"${RUN_AS[@]}" env WINEPREFIX="$WINEPREFIX" bash <"$here/make-prefix.sh"
 
 drive=$WINEPREFIX/drive_c
-cp "$1"/Numora-*-setup.exe "$drive/setup.exe"
+cp "$package"/Numora-*-setup.exe "$drive/setup.exe"
 installed=$drive/Program\ Files/Numora
 shortcut=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Numora.lnk
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Numora'
