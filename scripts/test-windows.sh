@@ -35,8 +35,11 @@ cmake --build "$build/numora"
 packaging/windows/make-downloads.sh "$build/numora" "$build/package"
 
 # Wine keeps its own folder in the build; a server kept running meanwhile makes each program's
-# start quick.
+# start quick. It names files and reads command lines in the character set of the locale, from
+# which it also takes Windows' regional settings: UTF-8 and the same settings on every machine,
+# also where none is set, as on a minimal Debian.
 export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Making the Wine folder $WINEPREFIX"
