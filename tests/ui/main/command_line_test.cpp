@@ -309,12 +309,9 @@ TEST_F(CommandLineTest, EachCommandThatChangesTheLineGivesItTheFocus) {
     SetHistoryLines({"2+3", "   5"});
     SetClipboard("4");
     const std::function<void()> commands[] = {
-        [this] { Press("sevenButton"); },
-        [this] { Press("backButton"); },
-        [this] { Press("clearButton"); },
-        [this] { Press("pasteButton"); },
-        [this] { Press("addButton"); },
-        [this] { QTest::keyClick(&List(), Qt::Key_Return); },
+        [this] { Press("sevenButton"); },    [this] { Press("backButton"); },
+        [this] { Press("clearButton"); },    [this] { Press("pasteButton"); },
+        [this] { Press("addButton"); },      [this] { QTest::keyClick(&List(), Qt::Key_Return); },
         [this] { Press("clearAllButton"); },
     };
     int command = 0;
