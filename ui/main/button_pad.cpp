@@ -68,6 +68,9 @@ ButtonPad::ButtonPad(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pad"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* grid = new QGridLayout(this);
+    // At least as large as the cells and the captions need: the grid's size hint leaves the
+    // captions out.
+    grid->setSizeConstraint(QLayout::SetMinimumSize);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(UiPixels(kSpacing));
     for (int column = 0; column < kNarrowColumns; ++column)

@@ -186,13 +186,10 @@ void CalculatorWindow::BuildStatusBar() {
         panels_[panel] = new QLabel(bar);
         panels_[panel]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panels_[panel]->setIndent(2);
+        // As wide as designed, or as its text needs; the last panel runs on to the window's edge,
+        // where a long answer has room.
+        panels_[panel]->setMinimumWidth(UiPixels(kPanelWidths[panel]));
         const bool last = panel + 1 == panels_.size();
-        // The last panel runs on to the window's edge, where a long answer has room.
-        if (last) {
-            panels_[panel]->setMinimumWidth(UiPixels(kPanelWidths[panel]));
-        } else {
-            panels_[panel]->setFixedWidth(UiPixels(kPanelWidths[panel]));
-        }
         bar->addWidget(panels_[panel], last ? 1 : 0);
     }
     // Taller where the style's frames and the font need more, as Windows' do.

@@ -1,6 +1,7 @@
 // The window when the desktop's font is larger than usual: its texts, buttons and layout grow in
 // proportion, the option font sizes with them, and every text still shows whole. At the usual
 // size or below it the window is as designed.
+#include <QFontDatabase>
 #include <QStatusBar>
 
 #include "tests/support/clipped_controls.h"
@@ -87,6 +88,9 @@ TEST_P(LargerFontTest, TheOptionFontSizesScaleWithIt) {
 INSTANTIATE_TEST_SUITE_P(Points, LargerFontTest, ::testing::Values(16, 20));
 
 TEST_P(UsualFontTest, TheWindowIsAsDesigned) {
+    if (QFontDatabase::families().isEmpty())
+        GTEST_SKIP()
+            << "no fonts (Qt's offscreen platform on Windows): every character is a wide box";
     EXPECT_EQ(window->font().pointSizeF(), 9);
     EXPECT_EQ(window->size(), QSize(445, 382));
     EXPECT_EQ(PlaceOf(Button("enterButton")), QRect(156, 328, 74, 28));
