@@ -1,9 +1,10 @@
-// The calculator: the application object and its one window at start, or, when a window already
-// runs on the same files, that window brought to the front.
+// The calculator: the application object, the session on its files and the one window that shows
+// it, or, when a window already runs on the same files, that window brought to the front.
 #include <QApplication>
 
-#include "ui/common/translations.h"
-#include "ui/main/data_files.h"
+#include "session/calculator_session.h"
+#include "session/data_files.h"
+#include "translations/translations.h"
 #include "ui/main/main_window.h"
 #include "ui/main/single_instance.h"
 
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
     numora::SingleInstance instance(files);
     if (!instance.Claim())
         return 0;
-    numora::CalculatorWindow window(files);
+    numora::CalculatorSession session(files);
+    numora::CalculatorWindow window(session);
+    session.Load();
     instance.BringsToFront(window);
     window.show();
     return QApplication::exec();

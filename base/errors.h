@@ -2,6 +2,7 @@
 // shows.
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,5 +43,10 @@ ConversionError IntegerConversionError(std::string_view text);
 // The message as the standard error box shows it: a full stop is appended when the last
 // character sorts after ".".
 std::string StandardErrorText(std::string_view message);
+
+// What an error says, in UTF-8, decoded by where it comes from: the engine's errors quote
+// expression texts, which are Windows-1252; every other error (files, settings, the system) is
+// UTF-8, as are the paths it names.
+std::string Utf8MessageOf(const std::exception& error);
 
 }  // namespace numora

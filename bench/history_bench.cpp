@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "bench/long_history.h"
+#include "session/calculator_session.h"
 #include "settings/history_files.h"
 #include "settings/history_record.h"
 #include "tests/support/named_child.h"
@@ -56,25 +57,37 @@ void ShowAndPaint(QWidget& window) {
     QCoreApplication::processEvents();
 }
 
+// A session loaded with its files and the window over it, shown: the calculator's start.
+struct Calculator {
+    explicit Calculator(const DataFiles& files) : session(files), window(session) {
+        session.Load();
+        ShowAndPaint(window);
+    }
+
+    CalculatorSession session;
+    CalculatorWindow window;
+};
+
 // A shown window on a history of the given length, as the calculator starts.
 class Window {
 public:
     explicit Window(size_t lines) {
         folder_.WriteHistory(lines);
-        window_ = std::make_unique<CalculatorWindow>(folder_.Files());
-        ShowAndPaint(*window_);
+        calculator_ = std::make_unique<Calculator>(folder_.Files());
     }
 
     void Click(const char* button) const {
-        NamedChild<QToolButton>(*window_, button).click();
+        NamedChild<QToolButton>(calculator_->window, button).click();
         QCoreApplication::processEvents();  // the repaint
     }
-    QLineEdit& CommandLine() const { return NamedChild<QLineEdit>(*window_, "commandLine"); }
-    QListView& History() const { return NamedChild<QListView>(*window_, "history"); }
+    QLineEdit& CommandLine() const {
+        return NamedChild<QLineEdit>(calculator_->window, "commandLine");
+    }
+    QListView& History() const { return NamedChild<QListView>(calculator_->window, "history"); }
 
 private:
     Folder folder_;
-    std::unique_ptr<CalculatorWindow> window_;
+    std::unique_ptr<Calculator> calculator_;
 };
 
 void HistoryLength(benchmark::State& state, const Window& window) {
@@ -127,10 +140,9 @@ void BM_OpenWindow(benchmark::State& state) {
         Folder folder;
         folder.WriteHistory(static_cast<size_t>(state.range(0)));
         state.ResumeTiming();
-        auto window = std::make_unique<CalculatorWindow>(folder.Files());
-        ShowAndPaint(*window);
+        auto calculator = std::make_unique<Calculator>(folder.Files());
         state.PauseTiming();
-        window.reset();  // saves the history once more
+        calculator.reset();
         state.ResumeTiming();
     }
 }

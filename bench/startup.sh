@@ -33,7 +33,9 @@ cp "$build/app/numora" "$work/empty/"
 cp "$build/app/numora" "$work/long/"
 "$build/bench/write_history" "$work/long/numora.dat" "$long_history"
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
+# No reset when the last program leaves: a busy machine may still be resetting the server when the
+# next one connects, which then finds no display.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
 xvfb=$!
 until [ -s "$work/display" ]; do sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime"

@@ -39,6 +39,10 @@ options_hash=$(printf '%s\n' "${qt_options[@]}" | sha256sum | cut -c1-12)
 cache_root=${NUMORA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/numora}
 NUMORA_QT_WINDOWS=$cache_root/qt-${qt_version%%+*}-mingw-gcc$compiler_version-$options_hash
 
+# A run that starts while another builds waits for it, rather than removing its work.
+mkdir -p "$cache_root"
+exec {qt_lock}>"$NUMORA_QT_WINDOWS.lock"
+flock "$qt_lock"
 if [ ! -f "$NUMORA_QT_WINDOWS/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     echo "Building Qt ${qt_version} for Windows into $NUMORA_QT_WINDOWS (once on this machine)"
     started=$(date +%s)
@@ -46,15 +50,18 @@ if [ ! -f "$NUMORA_QT_WINDOWS/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     rm -rf "$work" "$NUMORA_QT_WINDOWS"
     mkdir -p "$work"
 
-    # The source comes from the archive the machine's packages come from; a deb-src entry for
-    # it is added when the machine has none.
+    # The source comes from the archive the host's Qt came from, which apt-cache lists under the
+    # installed version; a deb-src entry for it is added when the machine has none.
     if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q "^Version: $qt_version$"; then
+        archives=$(apt-cache policy qt6-base-dev | awk -v version="$qt_version" '
+            /^ \*\*\* / { listed = ($2 == version); next }
+            /^     [^ ]/ { listed = 0; next }
+            listed && $2 ~ /:\/\// { print $2 }')
+        [ -n "$archives" ] ||
+            { echo "No archive that apt knows holds qt6-base-dev $qt_version" >&2; exit 1; }
+        scripts/add-deb-src.sh $archives
         sudo=()
         [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1 |
-            grep -q . || { echo "No Debian archive found in /etc/apt/sources.list.d" >&2; exit 1; }
-        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-            "${sudo[@]}" tee /etc/apt/sources.list.d/numora-deb-src.sources >/dev/null
         "${sudo[@]}" apt-get update -q
     fi
     (cd "$work" && apt-get source -q "qt6-base=$qt_version" >/dev/null)
@@ -71,6 +78,7 @@ if [ ! -f "$NUMORA_QT_WINDOWS/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     rm -rf "$work"
     echo "Qt for Windows built in $(( ($(date +%s) - started) / 60 )) min $(( ($(date +%s) - started) % 60 )) s"
 fi
+exec {qt_lock}>&-
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     echo "$NUMORA_QT_WINDOWS"

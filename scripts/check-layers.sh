@@ -10,12 +10,14 @@ declare -A allowed=(
     [engine]="base engine"
     [settings]="base settings"
     [catalog]="base engine catalog"
-    [tools]="base engine settings tools"
+    [translations]="translations"
+    [tools]="base engine settings translations tools"
+    [session]="base engine settings session"
     [ui/common]="base ui/common"
     [ui/catalog]="base engine catalog ui/common ui/catalog"
     [ui/dialogs]="base settings ui/common ui/dialogs"
-    [ui/main]="base engine settings catalog ui/common ui/catalog ui/dialogs ui/main"
-    [app]="base engine settings catalog ui/common ui/catalog ui/dialogs ui/main"
+    [ui/main]="base engine settings catalog session translations ui/common ui/catalog ui/dialogs ui/main"
+    [app]="base engine settings catalog session translations ui/common ui/catalog ui/dialogs ui/main"
 )
 
 status=0

@@ -49,7 +49,8 @@ NUMORA_PACKAGING_PACKAGES=(desktop-file-utils appstream groff-base dpkg-dev file
 
 # What scripts/test-windows.sh needs besides what Qt for Windows is built with: Wine with its own
 # fonts to run what it builds, GoogleTest's sources to build the tests with, NSIS for the installer,
-# and the desktop session in which the calculator is tried, which xhost opens to the account that
-# tries the installed program.
+# the desktop session in which the calculator is tried, which xhost opens to the account that
+# tries the installed program, and the locales' sources, from which numora-eval's console check
+# makes a Russian locale.
 NUMORA_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest
-    nsis xvfb openbox dbus x11-utils x11-xserver-utils xdotool imagemagick)
+    nsis xvfb openbox dbus x11-utils x11-xserver-utils xdotool imagemagick locales)

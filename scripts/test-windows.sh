@@ -3,10 +3,10 @@
 # builds once on a machine and keeps), with warnings as errors, makes the two downloads in
 # build-windows/package/ and tries everything under Wine: each test program, the window tests
 # with the offscreen platform; numora-eval's answers, as on Linux, and what only Windows gives it
-# (piped input in the console's code page, the user's own decimal symbol, "/?"); the calculator
-# from the unpacked zip, in a folder with a non-ASCII name, on a virtual X server with Windows' own
-# platform plugin; and the installer, with the installed program run by an account that cannot
-# write where it was installed.
+# (piped input in the console's code page, the user's own decimal symbol, "/?", Unicode texts at a
+# console); the calculator from the unpacked zip, in a folder with a non-ASCII name, on a virtual
+# X server with Windows' own platform plugin; and the installer, with the installed program run by
+# an account that cannot write where it was installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/install-deps.sh
@@ -35,8 +35,11 @@ cmake --build "$build/numora"
 packaging/windows/make-downloads.sh "$build/numora" "$build/package"
 
 # Wine keeps its own folder in the build; a server kept running meanwhile makes each program's
-# start quick.
+# start quick. It names files and reads command lines in the character set of the locale, from
+# which it also takes Windows' regional settings: UTF-8 and the same settings on every machine,
+# also where none is set, as on a minimal Debian.
 export WINEPREFIX=$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Making the Wine folder $WINEPREFIX"
@@ -119,6 +122,17 @@ check '' '0,75' 0 '1,5/2'
 "$NUMORA_WINE" reg add 'HKCU\Control Panel\International' /v sDecimal /d . /f >/dev/null 2>&1
 # Windows' own way to ask for help, and its own words there.
 check_that grep -q 'decimal symbol' <("$NUMORA_WINE" "$eval_exe" '/?')
+# At a console the texts go as Unicode, whatever its code page: Russian ones at the console that
+# Wine makes of a terminal, in code page 866 there. The locale is made for this run alone.
+locales=$build/locales
+if [ ! -d "$locales/ru_RU.UTF-8" ]; then
+    mkdir -p "$locales"
+    localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"
+fi
+console_text=$(LOCPATH=$locales LC_ALL=ru_RU.UTF-8 timeout 120 \
+    script -qec "'$NUMORA_WINE' '$eval_exe' 1/0" /dev/null </dev/null |
+    sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | tr -d '\r') || true
+check_that test "$console_text" = 'Деление на ноль в операции с плавающей точкой.'
 # A failed write of the answers ends with its reason and status 3; a closed pipe ends quietly.
 eval_errors=$build/numora-eval-errors.txt
 status=0

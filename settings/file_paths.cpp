@@ -19,4 +19,8 @@ std::string HistoryFilePath(std::string_view executablePath) {
     return WithExtension(executablePath, ".dat");
 }
 
+std::string HistoryTextFilePath(std::string_view executablePath) {
+    return Utf8FromPath(PathFromUtf8(executablePath).replace_filename("history.txt"));
+}
+
 }  // namespace numora

@@ -12,7 +12,8 @@ namespace numora {
 std::string SettingsFilePath(std::string_view executablePath);
 std::string HistoryFilePath(std::string_view executablePath);
 
-// The history as plain text, in the current working directory.
-inline constexpr std::string_view kHistoryTextFileName = "history.txt";
+// The history as plain text lies beside them too, as "history.txt" whatever the executable's
+// name: "/opt/numora/history.txt".
+std::string HistoryTextFilePath(std::string_view executablePath);
 
 }  // namespace numora

@@ -27,7 +27,7 @@ void SaveHistoryText(const std::string& path, const HistoryLines& lines) {
         text += Cp1252ToUtf8(line);
         text += "\r\n";
     }
-    CreateWholeFile(path, text);
+    CreateWholeFile(path, text, AtALink::ReplaceLink);
 }
 
 }  // namespace numora

@@ -1,4 +1,4 @@
-// The history file beside the executable and the history text in the working directory.
+// The history file and its plain text copy.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,8 @@ void SaveHistoryFile(const std::string& path, const HistoryLines& lines, int32_t
 HistoryReadResult LoadHistoryFile(const std::string& path);
 
 // Replaces the history text: every line in UTF-8 followed by CR LF, no byte-order mark; no lines
-// give an empty file. Raises FileError as SaveHistoryFile does.
+// give an empty file. A symbolic link of that name is replaced, never written through. Raises
+// FileError as SaveHistoryFile does.
 void SaveHistoryText(const std::string& path, const HistoryLines& lines);
 
 }  // namespace numora

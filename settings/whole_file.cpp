@@ -117,10 +117,14 @@ std::error_code ReadWholeFile(const std::string& path, std::string& bytes) {
     return error;
 }
 
-std::error_code WriteWholeFile(const std::string& path, std::string_view bytes) {
+std::error_code WriteWholeFile(const std::string& path, std::string_view bytes, AtALink atALink) {
     namespace fs = std::filesystem;
+    std::error_code ignored;
+    // A link that is to be replaced is treated as a missing file: the new one is renamed over it.
+    const bool replacedLink = atALink == AtALink::ReplaceLink &&
+                              fs::is_symlink(fs::symlink_status(PathFromUtf8(path), ignored));
     FileKind kind{};
-    const bool exists = !KindOfPath(path, kind);
+    const bool exists = !replacedLink && !KindOfPath(path, kind);
     if (exists && kind == FileKind::folder)
         return std::make_error_code(std::errc::is_a_directory);
     if (exists && kind == FileKind::other) {
@@ -145,7 +149,6 @@ std::error_code WriteWholeFile(const std::string& path, std::string_view bytes) 
     std::string temporary;
     if (const std::error_code creating = CreateFileBeside(target, file, temporary))
         return creating;
-    std::error_code ignored;
     if (exists) {
         // A writable mode, as the old file is not marked read-only: on Windows a read-only
         // temporary file could not be removed after a failure.
@@ -160,8 +163,8 @@ std::error_code WriteWholeFile(const std::string& path, std::string_view bytes) 
     return error;
 }
 
-void CreateWholeFile(const std::string& path, std::string_view bytes) {
-    if (const std::error_code error = WriteWholeFile(path, bytes)) {
+void CreateWholeFile(const std::string& path, std::string_view bytes, AtALink atALink) {
+    if (const std::error_code error = WriteWholeFile(path, bytes, atALink)) {
         throw FileError(CannotCreateFileText(path, ReasonText(error)));
     }
 }

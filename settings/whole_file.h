@@ -19,16 +19,22 @@ std::error_code make_error_code(WholeFileRefusal refusal);
 // gigabyte (file_too_large) are refused unread; a folder gives is_a_directory.
 [[nodiscard]] std::error_code ReadWholeFile(const std::string& path, std::string& bytes);
 
+// What a write does when path is a symbolic link: replace the file it points to, as for the user's
+// own settings and history kept elsewhere; or replace the link itself, for a file that only this
+// program makes, so that it never writes through a link into another file.
+enum class AtALink { ReplaceTarget, ReplaceLink };
+
 // Writes bytes to a new file in the folder of path, flushes it to the disk and renames it over
 // path: afterwards path holds either its old content or all of bytes, and on a failure nothing
-// else is left in the folder. The mode of an old file is kept, and a symbolic link is followed
-// rather than replaced. A file marked read-only (no write permission for anyone; the read-only
-// attribute on Windows) is refused (readOnly) rather than replaced, though its folder could take
-// the new file. A device or pipe is written in place.
-[[nodiscard]] std::error_code WriteWholeFile(const std::string& path, std::string_view bytes);
+// else is left in the folder. The mode of an old file is kept. A file marked read-only (no write
+// permission for anyone; the read-only attribute on Windows) is refused (readOnly) rather than
+// replaced, though its folder could take the new file. A device or pipe is written in place.
+[[nodiscard]] std::error_code WriteWholeFile(const std::string& path, std::string_view bytes,
+                                             AtALink atALink = AtALink::ReplaceTarget);
 
 // WriteWholeFile, raising FileError "Cannot create file "<path>". <reason>" when it fails.
-void CreateWholeFile(const std::string& path, std::string_view bytes);
+void CreateWholeFile(const std::string& path, std::string_view bytes,
+                     AtALink atALink = AtALink::ReplaceTarget);
 
 }  // namespace numora
 

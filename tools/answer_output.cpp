@@ -1,11 +1,14 @@
 #include "tools/answer_output.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #ifdef _WIN32
 #include <winerror.h>
+
+#include "tools/windows_text.h"
 #endif
 
 namespace numora {
@@ -34,13 +37,25 @@ int FailedWriteError() {
 
 }  // namespace
 
+AnswerOutput::AnswerOutput(std::FILE* file) : file_(file) {
+#ifdef _WIN32
+    console_ = ConsoleOf(file);
+#endif
+}
+
 void AnswerOutput::Write(std::string_view text) {
+#ifdef _WIN32
+    if (console_ != nullptr) {
+        Attempt([&] { return WriteConsoleUtf8(console_, text); });
+        return;
+    }
+#endif
     Attempt([&] { return std::fwrite(text.data(), 1, text.size(), file_) == text.size(); });
 }
 
 void AnswerOutput::WriteLine(std::string_view line) {
     Write(line);
-    Attempt([&] { return std::fputc('\n', file_) != EOF; });
+    Write("\n");
 }
 
 bool AnswerOutput::Flush() {
@@ -60,7 +75,16 @@ void AnswerOutput::Attempt(Call write) {
 std::string WriteFailureMessage(int error) {
     if (error == EPIPE)
         return "";
-    return std::string("numora-eval: the answers could not be written: ") + std::strerror(error);
+    const QString message =
+        QCoreApplication::translate("numora-eval", "the answers could not be written: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
+    return "numora-eval: " + message.toStdString();
+}
+
+void WriteErrorLine(std::string_view line) {
+    AnswerOutput errors(stderr);
+    errors.WriteLine(line);
+    errors.Flush();
 }
 
 }  // namespace numora

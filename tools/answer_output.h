@@ -1,5 +1,6 @@
 // numora-eval's standard output, which notices a write that failed: a full disk, an I/O error, a
-// pipe whose reader has gone.
+// pipe whose reader has gone. Text is UTF-8; a Windows console, which would show those bytes in
+// its own code page, is handed it as Unicode.
 #pragma once
 
 #include <cstdio>
@@ -10,7 +11,7 @@ namespace numora {
 
 class AnswerOutput {
 public:
-    explicit AnswerOutput(std::FILE* file) : file_(file) {}
+    explicit AnswerOutput(std::FILE* file);
 
     // Writes `text` as it is, or `line` followed by a line end; nothing once a write has failed.
     void Write(std::string_view text);
@@ -29,8 +30,12 @@ private:
     void Attempt(Call write);
 
     std::FILE* file_;
+    void* console_ = nullptr;  // the console window `file_` writes to, on Windows
     int error_ = 0;
 };
+
+// Writes `line` and a line end to standard error, as AnswerOutput writes, ignoring a failure.
+void WriteErrorLine(std::string_view line);
 
 // What numora-eval says on standard error when its output failed with `error`: empty for a closed
 // pipe, whose reader has all it wanted, as with other programs.

@@ -1,19 +1,22 @@
 #include "tools/eval_session.h"
 
+#include <QCoreApplication>
+
 #include "base/codepage.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
+#include "translations/evaluation_messages.h"
 
 namespace numora {
 
 EvalLine EvalSession::Evaluate(std::string_view utf8) {
     const std::string typed = Utf8ToCp1252(utf8);
     if (typed.size() > kLongestExpression) {
-        return {"",
-                "numora-eval: an expression of " + std::to_string(typed.size()) +
-                    " characters is longer than " + std::to_string(kLongestExpression) +
-                    "; skipped",
-                true};
+        const QString message =
+            QCoreApplication::translate("numora-eval",
+                                        "an expression of %1 characters is longer than %2; skipped")
+                .arg(QString::number(typed.size()), QString::number(kLongestExpression));
+        return {"", "numora-eval: " + message.toStdString(), true};
     }
     const Evaluation evaluation = EvaluateCommand(typed, settings_);
     switch (evaluation.outcome) {
@@ -26,7 +29,7 @@ EvalLine EvalSession::Evaluate(std::string_view utf8) {
         case Evaluation::Outcome::Unbalanced:
         case Evaluation::Outcome::ConversionFailed:
         case Evaluation::Outcome::ArithmeticFailed:
-            return {Cp1252ToUtf8(evaluation.message), "", true};
+            return {EvaluationMessage(evaluation.message).toStdString(), "", true};
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <sys/select.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <readline/readline.h>
 
 #include "settings/errors.h"
+#include "tools/answer_output.h"
 #include "tools/completion.h"
 #include "tools/eval_history_file.h"
 
@@ -79,7 +81,10 @@ private:
     }
 
     void Drop(const FileError& error) {
-        std::fprintf(stderr, "numora-eval: the lines are not kept: %s\n", error.what());
+        const QString message =
+            QCoreApplication::translate("numora-eval", "the lines are not kept: %1")
+                .arg(QString::fromUtf8(error.what()));
+        WriteErrorLine("numora-eval: " + message.toStdString());
         file_.reset();
     }
 

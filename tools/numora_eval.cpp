@@ -1,8 +1,8 @@
 // numora-eval: the calculator's evaluation from the command line, for scripts and for checking
 // the engine from outside.
+#include <QCoreApplication>
 #include <clocale>
 #include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "tools/eval_session.h"
 #include "tools/line_editor.h"
 #include "tools/standard_input.h"
+#include "translations/translations.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool EvaluateAndPrint(numora::EvalSession& session, numora::AnswerOutput& output
     const numora::EvalLine line = session.Evaluate(expression);
     if (!line.diagnostic.empty()) {
         output.Flush();  // the answers before it come first where both outputs meet
-        std::cerr << line.diagnostic << '\n';
+        numora::WriteErrorLine(line.diagnostic);
     }
     output.WriteLine(line.output);
     return line.failed;
@@ -52,7 +53,7 @@ int Finish(numora::AnswerOutput& output, numora::ExitStatus status) {
         return status;
     const std::string message = numora::WriteFailureMessage(output.error());
     if (!message.empty())
-        std::cerr << message << '\n';
+        numora::WriteErrorLine(message);
     return numora::kWriteFailed;
 }
 
@@ -60,12 +61,19 @@ int Finish(numora::AnswerOutput& output, numora::ExitStatus status) {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // The application object holds the translations only: it is given no argument to take
+    // its own options from.
+    int applicationArgc = 1;
+    QCoreApplication application(applicationArgc, argv);
+    numora::InstallTranslations(application);
     numora::EvalOptions options;
     try {
-        options = numora::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                                           numora::LocaleDecimalSeparator());
+        options = numora::ParseCommandLine(arguments, numora::LocaleDecimalSeparator());
     } catch (const numora::UsageError& error) {
-        std::cerr << "numora-eval: " << error.what() << "\nTry 'numora-eval --help'.\n";
+        numora::WriteErrorLine(std::string("numora-eval: ") + error.what());
+        numora::WriteErrorLine(
+            QCoreApplication::translate("numora-eval", "Try 'numora-eval --help'.").toStdString());
         return numora::kUnusableCommandLine;
     }
     numora::AnswerOutput output(stdout);

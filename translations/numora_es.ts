@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>numora-eval</name>
+    <message>
+        <source>the answers could not be written: %1</source>
+        <translation>no se pudieron escribir las respuestas: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>--decimals needs a whole number, not &apos;%1&apos;</source>
+        <translation>--decimals necesita un número entero, no «%1»</translation>
+    </message>
+    <message>
+        <source>--ans needs a number, not &apos;%1&apos;</source>
+        <translation>--ans necesita un número, no «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>  --help, /?      shows this text</source>
+        <translation>  --help, /?      muestra este texto</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with the decimal symbol of the user&apos;s regional
+settings (Control Panel, Region, Additional settings). Arguments and what is
+typed at the console are read as Unicode, piped input as UTF-8 or, when it is
+not UTF-8, in the console&apos;s code page (chcp); answers are written as UTF-8.
+Characters outside the calculator&apos;s Windows-1252 code page become &quot;?&quot;. At the
+console, Ctrl+Z and Enter end the input.</source>
+        <translation>Los números se leen y escriben con el símbolo decimal de la configuración
+regional (Panel de control, Región, Configuración adicional). Los argumentos y
+lo tecleado en la consola se leen como Unicode, la entrada por tubería como
+UTF-8 o, si no lo es, en la página de códigos de la consola (chcp); las
+respuestas se escriben en UTF-8. Los caracteres fuera de la página de códigos
+Windows-1252 pasan a «?». En la consola, Ctrl+Z e Intro terminan la entrada.</translation>
+    </message>
+    <message>
+        <source>Messages, and the texts of failures on standard output, are in the user&apos;s
+display language when Numora speaks it, otherwise in English; the exit status
+says in every language whether an expression failed.</source>
+        <translation>Los mensajes, y los textos de los fallos en la salida estándar, están en el
+idioma de presentación del usuario si Numora lo habla, y si no en inglés; el
+estado de salida dice en todo idioma si una expresión falló.</translation>
+    </message>
+    <message>
+        <source>  --help          shows this text</source>
+        <translation>  --help          muestra este texto</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with the decimal separator of the locale (LC_ALL,
+LC_NUMERIC, LANG). Texts are read and written as UTF-8; characters outside the
+calculator&apos;s Windows-1252 code page become &quot;?&quot;.</source>
+        <translation>Los números se leen y escriben con el separador decimal de la configuración
+regional (LC_ALL, LC_NUMERIC, LANG). Los textos se leen y escriben en UTF-8; los
+caracteres ajenos a la página de códigos Windows-1252 pasan a «?».</translation>
+    </message>
+    <message>
+        <source>Messages, and the texts of failures on standard output, are in the user&apos;s
+language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) when Numora speaks it, otherwise
+in English. Scripts that compare them set LC_ALL=C, which gives the decimal
+point too; the exit status says in every language whether an expression failed.</source>
+        <translation>Los mensajes, y los textos de los fallos en la salida estándar, están en el
+idioma del usuario (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) si Numora lo habla, y
+si no en inglés. Los scripts que los comparan fijan LC_ALL=C, que da también el
+punto decimal; el estado de salida dice en todo idioma si una expresión falló.</translation>
+    </message>
+    <message>
+        <source>Usage: numora-eval [--decimals N] [--radians] [--ans NUMBER] [--] [EXPRESSION ...]</source>
+        <translation>Uso: numora-eval [--decimals N] [--radians] [--ans NÚMERO] [--] [EXPRESIÓN ...]</translation>
+    </message>
+    <message>
+        <source>Evaluates each EXPRESSION as the Numora calculator&apos;s Enter command does, or, when
+none is given, each line of standard input in turn. The answer carries over from
+one expression to the next, as &quot;ans&quot; in the calculator: only a success changes it.</source>
+        <translation>Evalúa cada EXPRESIÓN como la orden Intro de la calculadora Numora o, sin
+ninguna, cada línea de la entrada estándar por turno. La respuesta pasa de una
+expresión a la siguiente, como «ans» en la calculadora: solo un éxito la cambia.</translation>
+    </message>
+    <message>
+        <source>Options (they come before the expressions):
+  --decimals N    digits after the decimal point of group and final results
+                  (default 10; below 0 acts as 0, above 18 as 18)
+  --radians       trigonometric functions work in radians (default: degrees)
+  --ans NUMBER    the answer before the first expression (default 0)
+  --              ends the options, so that an expression may begin with &quot;-&quot;</source>
+        <translation>Opciones (van antes de las expresiones):
+  --decimals N    cifras decimales de los resultados de grupos y finales
+                  (10 por omisión; menos de 0 vale 0, más de 18 vale 18)
+  --radians       funciones trigonométricas en radianes (por omisión: grados)
+  --ans NÚMERO    la respuesta antes de la primera expresión (por omisión 0)
+  --              fin de las opciones: así una expresión puede empezar por «-»</translation>
+    </message>
+    <message>
+        <source>An option&apos;s value may also follow it after &quot;=&quot;, as in --decimals=4.</source>
+        <translation>El valor de una opción también puede seguirla tras «=», como en --decimals=4.</translation>
+    </message>
+    <message>
+        <source>Output: exactly one line on standard output for each expression:
+  - the result as the calculator&apos;s history shows it (15 significant digits),
+  - or, for a failure, the text the calculator shows: &quot;Error de sintaxis.&quot; or the
+    arithmetic error, such as &quot;Floating point division by zero.&quot;,
+  - or an empty line for an empty expression.
+An expression longer than 32767 characters is refused with a message on standard
+error and an empty line on standard output; it counts as a failure.</source>
+        <translation>Salida: exactamente una línea en la salida estándar por cada expresión:
+  - el resultado tal como lo muestra el historial (15 cifras significativas),
+  - o, si falla, el texto que muestra la calculadora: «Error de sintaxis.» o el
+    error aritmético, como «División por cero en coma flotante.»,
+  - o una línea vacía para una expresión vacía.
+Una expresión de más de 32767 caracteres se rechaza con un mensaje en la salida
+de errores y una línea vacía en la salida estándar; cuenta como un fallo.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every expression succeeded (empty ones included), 1 when at
+least one failed, 2 for a command line that cannot be followed, 3 when the
+answers could not be written to standard output (a full disk, an I/O error),
+which a message on standard error explains. When the program reading from a
+pipe stops reading, numora-eval ends quietly.</source>
+        <translation>Estado de salida: 0 si todas las expresiones tuvieron éxito (incluidas las
+vacías), 1 si al menos una falló, 2 para una línea de órdenes que no se puede
+seguir, 3 si las respuestas no se pudieron escribir en la salida estándar (disco
+lleno, error de E/S), lo que explica un mensaje en la salida de errores. Cuando
+el programa que lee de una tubería deja de leer, numora-eval termina sin avisar.</translation>
+    </message>
+    <message>
+        <source>an expression of %1 characters is longer than %2; skipped</source>
+        <translation>una expresión de %1 caracteres supera los %2; se omite</translation>
+    </message>
+    <message>
+        <source>the lines are not kept: %1</source>
+        <translation>las líneas no se guardan: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;numora-eval --help&apos;.</source>
+        <translation>Pruebe «numora-eval --help».</translation>
+    </message>
+</context>
+<context>
     <name>numora::AboutBox</name>
     <message>
         <source>Vantemor logo</source>
@@ -17,6 +158,14 @@
     <message>
         <source>Command line</source>
         <translation>Línea de comandos</translation>
+    </message>
+    <message>
+        <source>The text was not put into the command line: the line would hold %1 characters, and it holds at most %2.</source>
+        <translation>El texto no se puso en la línea de órdenes: tendría %1 caracteres, y admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>No program could open the history&apos;s text copy. It was written to %1.</source>
+        <translation>Ningún programa pudo abrir la copia en texto del historial. Se escribió en %1.</translation>
     </message>
 </context>
 <context>
@@ -51,6 +200,25 @@
     <message>
         <source>Conversion factors</source>
         <translation>Factores de conversión</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Evaluation</name>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>Error de sintaxis.</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>División por cero en coma flotante.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>Operación de coma flotante no válida.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Desbordamiento de coma flotante.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>numora-eval</name>
+    <message>
+        <source>the answers could not be written: %1</source>
+        <translation>impossibile scrivere le risposte: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>--decimals needs a whole number, not &apos;%1&apos;</source>
+        <translation>--decimals richiede un numero intero, non «%1»</translation>
+    </message>
+    <message>
+        <source>--ans needs a number, not &apos;%1&apos;</source>
+        <translation>--ans richiede un numero, non «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>  --help, /?      shows this text</source>
+        <translation>  --help, /?      mostra questo testo</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with the decimal symbol of the user&apos;s regional
+settings (Control Panel, Region, Additional settings). Arguments and what is
+typed at the console are read as Unicode, piped input as UTF-8 or, when it is
+not UTF-8, in the console&apos;s code page (chcp); answers are written as UTF-8.
+Characters outside the calculator&apos;s Windows-1252 code page become &quot;?&quot;. At the
+console, Ctrl+Z and Enter end the input.</source>
+        <translation>I numeri si leggono e scrivono con il simbolo decimale delle impostazioni
+internazionali (Pannello di controllo, Area geografica, Impostazioni
+aggiuntive). Argomenti e testo digitato in console sono letti come Unicode,
+l&apos;input da pipe come UTF-8 o, altrimenti, nella tabella codici della console
+(chcp); le risposte sono scritte in UTF-8. I caratteri fuori dalla tabella
+codici Windows-1252 diventano «?». In console, Ctrl+Z e Invio chiudono l&apos;input.</translation>
+    </message>
+    <message>
+        <source>Messages, and the texts of failures on standard output, are in the user&apos;s
+display language when Numora speaks it, otherwise in English; the exit status
+says in every language whether an expression failed.</source>
+        <translation>I messaggi e i testi degli errori sullo standard output sono nella lingua di
+visualizzazione dell&apos;utente se Numora la parla, altrimenti in inglese; lo stato
+d&apos;uscita dice in ogni lingua se qualcosa è fallito.</translation>
+    </message>
+    <message>
+        <source>  --help          shows this text</source>
+        <translation>  --help          mostra questo testo</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with the decimal separator of the locale (LC_ALL,
+LC_NUMERIC, LANG). Texts are read and written as UTF-8; characters outside the
+calculator&apos;s Windows-1252 code page become &quot;?&quot;.</source>
+        <translation>I numeri sono letti e scritti con il separatore decimale della localizzazione
+(LC_ALL, LC_NUMERIC, LANG). I testi sono letti e scritti in UTF-8; i caratteri
+fuori dalla tabella codici Windows-1252 della calcolatrice diventano «?».</translation>
+    </message>
+    <message>
+        <source>Messages, and the texts of failures on standard output, are in the user&apos;s
+language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) when Numora speaks it, otherwise
+in English. Scripts that compare them set LC_ALL=C, which gives the decimal
+point too; the exit status says in every language whether an expression failed.</source>
+        <translation>I messaggi e i testi degli errori sullo standard output sono nella lingua
+dell&apos;utente (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) se Numora la parla, altrimenti
+in inglese. Gli script che li confrontano impostano LC_ALL=C, che dà anche il
+punto decimale; lo stato d&apos;uscita dice in ogni lingua se qualcosa è fallito.</translation>
+    </message>
+    <message>
+        <source>Usage: numora-eval [--decimals N] [--radians] [--ans NUMBER] [--] [EXPRESSION ...]</source>
+        <translation>Uso: numora-eval [--decimals N] [--radians] [--ans NUMERO] [--] [ESPRESSIONE ...]</translation>
+    </message>
+    <message>
+        <source>Evaluates each EXPRESSION as the Numora calculator&apos;s Enter command does, or, when
+none is given, each line of standard input in turn. The answer carries over from
+one expression to the next, as &quot;ans&quot; in the calculator: only a success changes it.</source>
+        <translation>Calcola ogni ESPRESSIONE come il tasto Invio della calcolatrice Numora o, se non
+ce ne sono, ogni riga dello standard input. La risposta passa da un&apos;espressione
+alla successiva, come «ans» nella calcolatrice: solo un successo la cambia.</translation>
+    </message>
+    <message>
+        <source>Options (they come before the expressions):
+  --decimals N    digits after the decimal point of group and final results
+                  (default 10; below 0 acts as 0, above 18 as 18)
+  --radians       trigonometric functions work in radians (default: degrees)
+  --ans NUMBER    the answer before the first expression (default 0)
+  --              ends the options, so that an expression may begin with &quot;-&quot;</source>
+        <translation>Opzioni (vanno prima delle espressioni):
+  --decimals N    cifre decimali dei risultati dei gruppi e di quelli finali
+                  (predefinito 10; sotto 0 vale 0, sopra 18 vale 18)
+  --radians       funzioni trigonometriche in radianti (predefinito: gradi)
+  --ans NUMERO    la risposta prima della prima espressione (predefinito 0)
+  --              fine delle opzioni: così un&apos;espressione può iniziare con «-»</translation>
+    </message>
+    <message>
+        <source>An option&apos;s value may also follow it after &quot;=&quot;, as in --decimals=4.</source>
+        <translation>Il valore di un&apos;opzione può anche seguirla dopo «=», come in --decimals=4.</translation>
+    </message>
+    <message>
+        <source>Output: exactly one line on standard output for each expression:
+  - the result as the calculator&apos;s history shows it (15 significant digits),
+  - or, for a failure, the text the calculator shows: &quot;Error de sintaxis.&quot; or the
+    arithmetic error, such as &quot;Floating point division by zero.&quot;,
+  - or an empty line for an empty expression.
+An expression longer than 32767 characters is refused with a message on standard
+error and an empty line on standard output; it counts as a failure.</source>
+        <translation>Output: esattamente una riga sullo standard output per ogni espressione:
+  - il risultato come lo mostra la cronologia (15 cifre significative),
+  - oppure, se fallisce, il testo della calcolatrice: «Errore di sintassi.» o
+    l&apos;errore aritmetico, come «Divisione per zero in virgola mobile.»,
+  - oppure una riga vuota per un&apos;espressione vuota.
+Un&apos;espressione di oltre 32767 caratteri è rifiutata con un messaggio sullo
+standard error e una riga vuota sullo standard output; conta come un errore.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every expression succeeded (empty ones included), 1 when at
+least one failed, 2 for a command line that cannot be followed, 3 when the
+answers could not be written to standard output (a full disk, an I/O error),
+which a message on standard error explains. When the program reading from a
+pipe stops reading, numora-eval ends quietly.</source>
+        <translation>Stato d&apos;uscita: 0 se ogni espressione è riuscita (comprese quelle vuote), 1 se
+almeno una è fallita, 2 per una riga di comando che non si può seguire, 3 se le
+risposte non si sono potute scrivere sullo standard output (disco pieno, errore
+di I/O), come spiega un messaggio sullo standard error. Quando il programma che
+legge da una pipe smette di leggere, numora-eval termina in silenzio.</translation>
+    </message>
+    <message>
+        <source>an expression of %1 characters is longer than %2; skipped</source>
+        <translation>un&apos;espressione di %1 caratteri supera i %2; saltata</translation>
+    </message>
+    <message>
+        <source>the lines are not kept: %1</source>
+        <translation>le righe non vengono conservate: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;numora-eval --help&apos;.</source>
+        <translation>Provare «numora-eval --help».</translation>
+    </message>
+</context>
+<context>
     <name>numora::AboutBox</name>
     <message>
         <source>Vantemor logo</source>
@@ -17,6 +158,14 @@
     <message>
         <source>Command line</source>
         <translation>Riga di comando</translation>
+    </message>
+    <message>
+        <source>The text was not put into the command line: the line would hold %1 characters, and it holds at most %2.</source>
+        <translation>Il testo non è stato inserito nella riga di comando: conterrebbe %1 caratteri, e ne contiene al massimo %2.</translation>
+    </message>
+    <message>
+        <source>No program could open the history&apos;s text copy. It was written to %1.</source>
+        <translation>Nessun programma ha potuto aprire la copia di testo della cronologia. È stata scritta in %1.</translation>
     </message>
 </context>
 <context>
@@ -51,6 +200,25 @@
     <message>
         <source>Conversion factors</source>
         <translation>Fattori di conversione</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Evaluation</name>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>Errore di sintassi.</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>Divisione per zero in virgola mobile.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>Operazione in virgola mobile non valida.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Overflow in virgola mobile.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>numora-eval</name>
+    <message>
+        <source>the answers could not be written: %1</source>
+        <translation>答えを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>--decimals needs a whole number, not &apos;%1&apos;</source>
+        <translation>--decimals には整数が必要です（「%1」は整数ではありません）</translation>
+    </message>
+    <message>
+        <source>--ans needs a number, not &apos;%1&apos;</source>
+        <translation>--ans には数値が必要です（「%1」は数値ではありません）</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>  --help, /?      shows this text</source>
+        <translation>  --help, /?      このテキストを表示します</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with the decimal symbol of the user&apos;s regional
+settings (Control Panel, Region, Additional settings). Arguments and what is
+typed at the console are read as Unicode, piped input as UTF-8 or, when it is
+not UTF-8, in the console&apos;s code page (chcp); answers are written as UTF-8.
+Characters outside the calculator&apos;s Windows-1252 code page become &quot;?&quot;. At the
+console, Ctrl+Z and Enter end the input.</source>
+        <translation>数値はユーザーの地域設定（コントロール パネル、地域、追加の設定）の小数点記号で
+読み書きします。引数とコンソールで入力された内容は Unicode として、パイプからの
+入力は UTF-8 として、UTF-8 でない場合はコンソールのコードページ（chcp）で
+読み取ります。答えは UTF-8 で書き込みます。電卓の Windows-1252 コードページに
+ない文字は「?」になります。
+コンソールでは Ctrl+Z と Enter で入力を終了します。</translation>
+    </message>
+    <message>
+        <source>Messages, and the texts of failures on standard output, are in the user&apos;s
+display language when Numora speaks it, otherwise in English; the exit status
+says in every language whether an expression failed.</source>
+        <translation>メッセージと標準出力上の失敗のテキストは、Numora が対応していればユーザーの
+表示言語で、そうでなければ英語で表示されます。式が失敗したかどうかは、
+どの言語でも終了ステータスでわかります。</translation>
+    </message>
+    <message>
+        <source>  --help          shows this text</source>
+        <translation>  --help          このテキストを表示します</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with the decimal separator of the locale (LC_ALL,
+LC_NUMERIC, LANG). Texts are read and written as UTF-8; characters outside the
+calculator&apos;s Windows-1252 code page become &quot;?&quot;.</source>
+        <translation>数値はロケール（LC_ALL、LC_NUMERIC、LANG）の小数点記号で読み書きします。
+テキストは UTF-8 で読み書きし、電卓の Windows-1252 コードページにない文字は
+「?」になります。</translation>
+    </message>
+    <message>
+        <source>Messages, and the texts of failures on standard output, are in the user&apos;s
+language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) when Numora speaks it, otherwise
+in English. Scripts that compare them set LC_ALL=C, which gives the decimal
+point too; the exit status says in every language whether an expression failed.</source>
+        <translation>メッセージと標準出力上の失敗のテキストは、Numora が対応していればユーザーの
+言語（LANGUAGE、LC_ALL、LC_MESSAGES、LANG）で、そうでなければ英語になります。
+これらを比較するスクリプトでは LC_ALL=C を設定してください（小数点も「.」に
+なります）。式の失敗は、どの言語でも終了ステータスでわかります。</translation>
+    </message>
+    <message>
+        <source>Usage: numora-eval [--decimals N] [--radians] [--ans NUMBER] [--] [EXPRESSION ...]</source>
+        <translation>使い方: numora-eval [--decimals N] [--radians] [--ans 数値] [--] [式 ...]</translation>
+    </message>
+    <message>
+        <source>Evaluates each EXPRESSION as the Numora calculator&apos;s Enter command does, or, when
+none is given, each line of standard input in turn. The answer carries over from
+one expression to the next, as &quot;ans&quot; in the calculator: only a success changes it.</source>
+        <translation>各「式」を Numora 電卓の Enter コマンドと同じように計算します。式が指定されて
+いない場合は、標準入力の各行を順に計算します。答えは電卓の「ans」と同様に
+次の式へ引き継がれ、成功した場合にのみ変わります。</translation>
+    </message>
+    <message>
+        <source>Options (they come before the expressions):
+  --decimals N    digits after the decimal point of group and final results
+                  (default 10; below 0 acts as 0, above 18 as 18)
+  --radians       trigonometric functions work in radians (default: degrees)
+  --ans NUMBER    the answer before the first expression (default 0)
+  --              ends the options, so that an expression may begin with &quot;-&quot;</source>
+        <translation>オプション（式より前に指定します）:
+  --decimals N    グループと最終結果の小数点以下の桁数
+                  （既定値 10。0 未満は 0、18 を超えると 18 として扱います）
+  --radians       三角関数をラジアンで計算します（既定値: 度）
+  --ans 数値      最初の式の前の答え（既定値 0）
+  --              オプションの終わり。これにより式を「-」で始められます</translation>
+    </message>
+    <message>
+        <source>An option&apos;s value may also follow it after &quot;=&quot;, as in --decimals=4.</source>
+        <translation>オプションの値は、--decimals=4 のように「=」の後に続けることもできます。</translation>
+    </message>
+    <message>
+        <source>Output: exactly one line on standard output for each expression:
+  - the result as the calculator&apos;s history shows it (15 significant digits),
+  - or, for a failure, the text the calculator shows: &quot;Error de sintaxis.&quot; or the
+    arithmetic error, such as &quot;Floating point division by zero.&quot;,
+  - or an empty line for an empty expression.
+An expression longer than 32767 characters is refused with a message on standard
+error and an empty line on standard output; it counts as a failure.</source>
+        <translation>出力: 式ごとに標準出力へちょうど 1 行:
+  - 電卓の履歴と同じ形の結果（有効数字 15 桁）
+  - または、失敗したときは電卓が表示するテキスト:「構文エラーです。」
+    または「浮動小数点のゼロ除算です。」などの算術エラー
+  - または、空の式には空行
+32767 文字を超える式は拒否され、標準エラーにメッセージ、標準出力に空行が
+書かれます。これは失敗として数えられます。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every expression succeeded (empty ones included), 1 when at
+least one failed, 2 for a command line that cannot be followed, 3 when the
+answers could not be written to standard output (a full disk, an I/O error),
+which a message on standard error explains. When the program reading from a
+pipe stops reading, numora-eval ends quietly.</source>
+        <translation>終了ステータス: すべての式が成功したとき（空の式を含む）は 0、少なくとも 1 つが
+失敗したときは 1、従えないコマンドラインには 2、答えを標準出力に書き込めなかった
+とき（ディスクがいっぱい、I/O エラー）は 3 で、その理由は標準エラーのメッセージ
+で説明されます。パイプから読み取るプログラムが読み取りをやめると、numora-eval は
+何も言わずに終了します。</translation>
+    </message>
+    <message>
+        <source>an expression of %1 characters is longer than %2; skipped</source>
+        <translation>%1 文字の式は上限の %2 文字を超えているため、スキップしました</translation>
+    </message>
+    <message>
+        <source>the lines are not kept: %1</source>
+        <translation>入力した行は保存されません: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;numora-eval --help&apos;.</source>
+        <translation>詳しくは「numora-eval --help」を実行してください。</translation>
+    </message>
+</context>
+<context>
     <name>numora::AboutBox</name>
     <message>
         <source>Vantemor logo</source>
@@ -17,6 +158,14 @@
     <message>
         <source>Command line</source>
         <translation>コマンドライン</translation>
+    </message>
+    <message>
+        <source>The text was not put into the command line: the line would hold %1 characters, and it holds at most %2.</source>
+        <translation>テキストはコマンドラインに入れられませんでした。入れると %1 文字になりますが、最大 %2 文字までです。</translation>
+    </message>
+    <message>
+        <source>No program could open the history&apos;s text copy. It was written to %1.</source>
+        <translation>履歴のテキストコピーを開けるプログラムがありませんでした。%1 に書き出しました。</translation>
     </message>
 </context>
 <context>
@@ -51,6 +200,25 @@
     <message>
         <source>Conversion factors</source>
         <translation>換算係数</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Evaluation</name>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>構文エラーです。</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>浮動小数点のゼロ除算です。</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>無効な浮動小数点演算です。</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>浮動小数点オーバーフローです。</translation>
     </message>
 </context>
 <context>

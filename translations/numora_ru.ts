@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>numora-eval</name>
+    <message>
+        <source>the answers could not be written: %1</source>
+        <translation>не удалось записать ответы: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>для %1 нужно значение</translation>
+    </message>
+    <message>
+        <source>--decimals needs a whole number, not &apos;%1&apos;</source>
+        <translation>для --decimals нужно целое число, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--ans needs a number, not &apos;%1&apos;</source>
+        <translation>для --ans нужно число, а не «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>  --help, /?      shows this text</source>
+        <translation>  --help, /?      показывает этот текст</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with the decimal symbol of the user&apos;s regional
+settings (Control Panel, Region, Additional settings). Arguments and what is
+typed at the console are read as Unicode, piped input as UTF-8 or, when it is
+not UTF-8, in the console&apos;s code page (chcp); answers are written as UTF-8.
+Characters outside the calculator&apos;s Windows-1252 code page become &quot;?&quot;. At the
+console, Ctrl+Z and Enter end the input.</source>
+        <translation>Числа читаются и записываются с десятичным разделителем из региональных
+параметров пользователя (Панель управления, Регион, Дополнительные параметры).
+Аргументы и набранное в консоли читаются как Юникод, ввод из канала — как UTF-8
+или, если это не UTF-8, в кодовой странице консоли (chcp); ответы записываются в
+UTF-8. Символы вне кодовой страницы калькулятора Windows-1252 становятся «?». В
+консоли ввод завершают Ctrl+Z и Enter.</translation>
+    </message>
+    <message>
+        <source>Messages, and the texts of failures on standard output, are in the user&apos;s
+display language when Numora speaks it, otherwise in English; the exit status
+says in every language whether an expression failed.</source>
+        <translation>Сообщения и тексты неудач в стандартном выводе даются на языке интерфейса
+пользователя, если Numora его знает, иначе по-английски; код возврата на любом
+языке сообщает о неудаче.</translation>
+    </message>
+    <message>
+        <source>  --help          shows this text</source>
+        <translation>  --help          показывает этот текст</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with the decimal separator of the locale (LC_ALL,
+LC_NUMERIC, LANG). Texts are read and written as UTF-8; characters outside the
+calculator&apos;s Windows-1252 code page become &quot;?&quot;.</source>
+        <translation>Числа читаются и записываются с десятичным разделителем локали (LC_ALL,
+LC_NUMERIC, LANG). Тексты читаются и записываются в UTF-8; символы вне кодовой
+страницы калькулятора Windows-1252 становятся «?».</translation>
+    </message>
+    <message>
+        <source>Messages, and the texts of failures on standard output, are in the user&apos;s
+language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) when Numora speaks it, otherwise
+in English. Scripts that compare them set LC_ALL=C, which gives the decimal
+point too; the exit status says in every language whether an expression failed.</source>
+        <translation>Сообщения и тексты неудач в стандартном выводе даются на языке пользователя
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG), если Numora его знает, иначе
+по-английски. Сценарии, сравнивающие их, задают LC_ALL=C, что даёт и десятичную
+точку; код возврата на любом языке сообщает о неудаче.</translation>
+    </message>
+    <message>
+        <source>Usage: numora-eval [--decimals N] [--radians] [--ans NUMBER] [--] [EXPRESSION ...]</source>
+        <translation>Вызов: numora-eval [--decimals N] [--radians] [--ans ЧИСЛО] [--] [ВЫРАЖЕНИЕ ...]</translation>
+    </message>
+    <message>
+        <source>Evaluates each EXPRESSION as the Numora calculator&apos;s Enter command does, or, when
+none is given, each line of standard input in turn. The answer carries over from
+one expression to the next, as &quot;ans&quot; in the calculator: only a success changes it.</source>
+        <translation>Вычисляет каждое ВЫРАЖЕНИЕ, как команда Enter калькулятора Numora, а без
+выражений — по очереди каждую строку стандартного ввода. Ответ переходит к
+следующему выражению, как «ans» в калькуляторе: меняет его только успех.</translation>
+    </message>
+    <message>
+        <source>Options (they come before the expressions):
+  --decimals N    digits after the decimal point of group and final results
+                  (default 10; below 0 acts as 0, above 18 as 18)
+  --radians       trigonometric functions work in radians (default: degrees)
+  --ans NUMBER    the answer before the first expression (default 0)
+  --              ends the options, so that an expression may begin with &quot;-&quot;</source>
+        <translation>Параметры (указываются перед выражениями):
+  --decimals N    знаков после запятой в результатах групп и в итоговых
+                  (по умолчанию 10; меньше 0 — как 0, больше 18 — как 18)
+  --radians       тригонометрические функции в радианах (по умолчанию: градусы)
+  --ans ЧИСЛО     ответ перед первым выражением (по умолчанию 0)
+  --              конец параметров: тогда выражение может начинаться с «-»</translation>
+    </message>
+    <message>
+        <source>An option&apos;s value may also follow it after &quot;=&quot;, as in --decimals=4.</source>
+        <translation>Значение параметра можно указать и после «=», например --decimals=4.</translation>
+    </message>
+    <message>
+        <source>Output: exactly one line on standard output for each expression:
+  - the result as the calculator&apos;s history shows it (15 significant digits),
+  - or, for a failure, the text the calculator shows: &quot;Error de sintaxis.&quot; or the
+    arithmetic error, such as &quot;Floating point division by zero.&quot;,
+  - or an empty line for an empty expression.
+An expression longer than 32767 characters is refused with a message on standard
+error and an empty line on standard output; it counts as a failure.</source>
+        <translation>Вывод: ровно одна строка в стандартный вывод на каждое выражение:
+  - результат, как его показывает история калькулятора (15 значащих цифр),
+  - или при неудаче текст калькулятора: «Синтаксическая ошибка.» или ошибка
+    вычисления, например «Деление на ноль в операции с плавающей точкой.»,
+  - или пустая строка для пустого выражения.
+Выражение длиннее 32767 символов отклоняется с сообщением в поток ошибок и
+пустой строкой в стандартный вывод; оно считается неудачей.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every expression succeeded (empty ones included), 1 when at
+least one failed, 2 for a command line that cannot be followed, 3 when the
+answers could not be written to standard output (a full disk, an I/O error),
+which a message on standard error explains. When the program reading from a
+pipe stops reading, numora-eval ends quietly.</source>
+        <translation>Код возврата: 0, если все выражения удались (пустые тоже), 1, если хотя бы одно
+не удалось, 2 для командной строки, которой нельзя следовать, 3, если ответы не
+удалось записать в стандартный вывод (диск полон, ошибка ввода-вывода), что
+поясняет сообщение в потоке ошибок. Когда программа, читающая из канала,
+перестаёт читать, numora-eval молча завершается.</translation>
+    </message>
+    <message>
+        <source>an expression of %1 characters is longer than %2; skipped</source>
+        <translation>выражение из %1 символов длиннее %2; пропущено</translation>
+    </message>
+    <message>
+        <source>the lines are not kept: %1</source>
+        <translation>строки не сохраняются: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;numora-eval --help&apos;.</source>
+        <translation>Попробуйте «numora-eval --help».</translation>
+    </message>
+</context>
+<context>
     <name>numora::AboutBox</name>
     <message>
         <source>Vantemor logo</source>
@@ -17,6 +158,14 @@
     <message>
         <source>Command line</source>
         <translation>Командная строка</translation>
+    </message>
+    <message>
+        <source>The text was not put into the command line: the line would hold %1 characters, and it holds at most %2.</source>
+        <translation>Текст не вставлен в командную строку: в ней стало бы %1 символов, а она вмещает не более %2.</translation>
+    </message>
+    <message>
+        <source>No program could open the history&apos;s text copy. It was written to %1.</source>
+        <translation>Ни одна программа не смогла открыть текстовую копию истории. Она записана в %1.</translation>
     </message>
 </context>
 <context>
@@ -51,6 +200,25 @@
     <message>
         <source>Conversion factors</source>
         <translation>Коэффициенты преобразования</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Evaluation</name>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>Синтаксическая ошибка.</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>Деление на ноль в операции с плавающей точкой.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>Недопустимая операция с плавающей точкой.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Переполнение в операции с плавающей точкой.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>numora-eval</name>
+    <message>
+        <source>the answers could not be written: %1</source>
+        <translation>无法写出答案：%1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>--decimals needs a whole number, not &apos;%1&apos;</source>
+        <translation>--decimals 需要一个整数，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--ans needs a number, not &apos;%1&apos;</source>
+        <translation>--ans 需要一个数，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>  --help, /?      shows this text</source>
+        <translation>  --help, /?      显示此文本</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with the decimal symbol of the user&apos;s regional
+settings (Control Panel, Region, Additional settings). Arguments and what is
+typed at the console are read as Unicode, piped input as UTF-8 or, when it is
+not UTF-8, in the console&apos;s code page (chcp); answers are written as UTF-8.
+Characters outside the calculator&apos;s Windows-1252 code page become &quot;?&quot;. At the
+console, Ctrl+Z and Enter end the input.</source>
+        <translation>数字的读写使用用户区域设置（控制面板、区域、其他设置）中的小数符号。
+参数和在控制台输入的内容按 Unicode 读取；管道输入按 UTF-8 读取，
+若不是 UTF-8，则按控制台的代码页（chcp）读取；
+答案以 UTF-8 写出。
+计算器的 Windows-1252 代码页之外的字符会变成“?”。
+在控制台中，按 Ctrl+Z 再按 Enter 结束输入。</translation>
+    </message>
+    <message>
+        <source>Messages, and the texts of failures on standard output, are in the user&apos;s
+display language when Numora speaks it, otherwise in English; the exit status
+says in every language whether an expression failed.</source>
+        <translation>消息以及标准输出上的失败文本使用用户的显示语言，
+Numora 不支持该语言时使用英语；在任何语言下，
+退出状态都表明是否有表达式失败。</translation>
+    </message>
+    <message>
+        <source>  --help          shows this text</source>
+        <translation>  --help          显示此文本</translation>
+    </message>
+    <message>
+        <source>Numbers are read and written with the decimal separator of the locale (LC_ALL,
+LC_NUMERIC, LANG). Texts are read and written as UTF-8; characters outside the
+calculator&apos;s Windows-1252 code page become &quot;?&quot;.</source>
+        <translation>数字的读写使用区域设置（LC_ALL、LC_NUMERIC、LANG）的小数分隔符。
+文本以 UTF-8 读写；计算器的 Windows-1252 代码页之外的字符
+会变成“?”。</translation>
+    </message>
+    <message>
+        <source>Messages, and the texts of failures on standard output, are in the user&apos;s
+language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) when Numora speaks it, otherwise
+in English. Scripts that compare them set LC_ALL=C, which gives the decimal
+point too; the exit status says in every language whether an expression failed.</source>
+        <translation>消息以及标准输出上的失败文本使用用户的语言（LANGUAGE、LC_ALL、
+LC_MESSAGES、LANG），Numora 不支持该语言时使用英语。
+比较这些文本的脚本应设置 LC_ALL=C，这样小数点也是“.”；
+在任何语言下，退出状态都表明是否有表达式失败。</translation>
+    </message>
+    <message>
+        <source>Usage: numora-eval [--decimals N] [--radians] [--ans NUMBER] [--] [EXPRESSION ...]</source>
+        <translation>用法：numora-eval [--decimals N] [--radians] [--ans 数值] [--] [表达式 ...]</translation>
+    </message>
+    <message>
+        <source>Evaluates each EXPRESSION as the Numora calculator&apos;s Enter command does, or, when
+none is given, each line of standard input in turn. The answer carries over from
+one expression to the next, as &quot;ans&quot; in the calculator: only a success changes it.</source>
+        <translation>像 Numora 计算器的 Enter 命令那样计算每个表达式；未给出表达式时，
+依次计算标准输入的每一行。答案会从一个表达式带到下一个，如同计算器中的
+“ans”：只有成功的计算才会改变它。</translation>
+    </message>
+    <message>
+        <source>Options (they come before the expressions):
+  --decimals N    digits after the decimal point of group and final results
+                  (default 10; below 0 acts as 0, above 18 as 18)
+  --radians       trigonometric functions work in radians (default: degrees)
+  --ans NUMBER    the answer before the first expression (default 0)
+  --              ends the options, so that an expression may begin with &quot;-&quot;</source>
+        <translation>选项（写在表达式之前）：
+  --decimals N    括号组和最终结果的小数位数
+                  （默认为 10；小于 0 时按 0，大于 18 时按 18）
+  --radians       三角函数使用弧度（默认：角度）
+  --ans 数值      第一个表达式之前的答案（默认为 0）
+  --              结束选项，使表达式可以以“-”开头</translation>
+    </message>
+    <message>
+        <source>An option&apos;s value may also follow it after &quot;=&quot;, as in --decimals=4.</source>
+        <translation>选项的值也可以写在“=”之后，如 --decimals=4。</translation>
+    </message>
+    <message>
+        <source>Output: exactly one line on standard output for each expression:
+  - the result as the calculator&apos;s history shows it (15 significant digits),
+  - or, for a failure, the text the calculator shows: &quot;Error de sintaxis.&quot; or the
+    arithmetic error, such as &quot;Floating point division by zero.&quot;,
+  - or an empty line for an empty expression.
+An expression longer than 32767 characters is refused with a message on standard
+error and an empty line on standard output; it counts as a failure.</source>
+        <translation>输出：每个表达式在标准输出上恰好对应一行：
+  - 结果，与计算器历史记录中显示的相同（15 位有效数字），
+  - 或者在失败时，输出计算器显示的文本：“语法错误。”或算术错误，
+    例如“浮点数除以零。”，
+  - 或者对空表达式输出空行。
+超过 32767 个字符的表达式会被拒绝：标准错误上输出一条消息，标准输出上输出
+一个空行；它计为失败。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when every expression succeeded (empty ones included), 1 when at
+least one failed, 2 for a command line that cannot be followed, 3 when the
+answers could not be written to standard output (a full disk, an I/O error),
+which a message on standard error explains. When the program reading from a
+pipe stops reading, numora-eval ends quietly.</source>
+        <translation>退出状态：所有表达式都成功（包括空表达式）时为 0，
+至少一个失败时为 1，命令行无法执行时为 2，
+答案无法写入标准输出（磁盘已满、I/O 错误）时为 3，
+此时标准错误上会有消息说明原因。当从管道读取的程序
+停止读取时，numora-eval 会静默结束。</translation>
+    </message>
+    <message>
+        <source>an expression of %1 characters is longer than %2; skipped</source>
+        <translation>表达式长 %1 个字符，超过了 %2 个字符的上限；已跳过</translation>
+    </message>
+    <message>
+        <source>the lines are not kept: %1</source>
+        <translation>不保存输入的行：%1</translation>
+    </message>
+    <message>
+        <source>Try &apos;numora-eval --help&apos;.</source>
+        <translation>请尝试“numora-eval --help”。</translation>
+    </message>
+</context>
+<context>
     <name>numora::AboutBox</name>
     <message>
         <source>Vantemor logo</source>
@@ -17,6 +158,14 @@
     <message>
         <source>Command line</source>
         <translation>命令行</translation>
+    </message>
+    <message>
+        <source>The text was not put into the command line: the line would hold %1 characters, and it holds at most %2.</source>
+        <translation>文本未放入命令行：放入后将有 %1 个字符，而命令行最多只能容纳 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>No program could open the history&apos;s text copy. It was written to %1.</source>
+        <translation>没有程序能打开历史记录的文本副本。它已写入 %1。</translation>
     </message>
 </context>
 <context>
@@ -51,6 +200,25 @@
     <message>
         <source>Conversion factors</source>
         <translation>换算系数</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Evaluation</name>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>语法错误。</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>浮点数除以零。</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>无效的浮点运算。</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>浮点溢出。</translation>
     </message>
 </context>
 <context>

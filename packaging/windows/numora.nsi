@@ -25,7 +25,8 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\numora.exe"
+; The finish page offers no "Run Numora": started from here, the program would run with the
+; installer's administrator rights and keep its files in the program folder.
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -47,7 +48,7 @@ Section
     File /r "${STAGE}\*"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
-    ; Started from the menu, the calculator writes history.txt in the user's own folder.
+    ; Started from the menu, the calculator runs in the user's own folder.
     StrCpy $OUTDIR "%USERPROFILE%"
     CreateShortcut "$SMPROGRAMS\Numora.lnk" "$INSTDIR\numora.exe" "" "$INSTDIR\numora.exe" 0 \
         SW_SHOWNORMAL "" "Scientific calculator"
@@ -65,9 +66,30 @@ Section
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
 
+; Windows does not let a running program's file be opened for writing, nor removed: while Numora or
+; numora-eval runs, the uninstaller asks for it to be closed and removes nothing until it is. Silent,
+; or when the user gives up, it ends with error level 2 and leaves Numora installed.
+Function un.WaitUntilClosed
+  check:
+    ClearErrors
+    FileOpen $0 "$INSTDIR\numora.exe" a
+    IfErrors running
+    FileClose $0
+    FileOpen $0 "$INSTDIR\numora-eval.exe" a
+    IfErrors running
+    FileClose $0
+    Return
+  running:
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+        "Numora is running. Close every Numora window and numora-eval, then choose Retry." \
+        /SD IDCANCEL IDRETRY check
+    Abort "Numora is running; nothing was removed."
+FunctionEnd
+
 ; Only what the installer put there goes: options and a history that an administrator's run left
 ; beside the program stay, and so does the folder with them.
 Section "Uninstall"
+    Call un.WaitUntilClosed
     !include "${FILES}"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"

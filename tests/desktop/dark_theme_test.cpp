@@ -11,7 +11,7 @@ using DarkThemeTest = WindowTest;
 TEST_F(DarkThemeTest, EveryWindowsTextsRead) {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     ASSERT_TRUE(IsDark(QApplication::palette().color(QPalette::Base))) << "no dark theme";
-    window->SetHistoryLines({"2+3", "   5"});
+    SetHistoryLines({"2+3", "   5"});
     EXPECT_EQ(
         UnreadableTextsOfEveryWindow(*window, FilePath("numora.ini")).join("; ").toStdString(), "");
     EXPECT_EQ(Line().palette().color(QPalette::Text),

@@ -11,7 +11,7 @@ using LargeFontTest = WindowTest;
 TEST_F(LargeFontTest, TheWindowGrowsWithTheDesktopsFont) {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     ASSERT_EQ(QApplication::font().pointSize(), 16) << "no larger font from GTK's settings";
-    window->SetHistoryLines({"2sin(30)+1", "   2"});
+    SetHistoryLines({"2sin(30)+1", "   2"});
     EXPECT_GT(window->font().pointSizeF(), 12);
     EXPECT_GT(Button("enterButton").height(), 28 * 1.4);
     EXPECT_GT(window->width(), 445 * 1.4);

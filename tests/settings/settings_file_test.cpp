@@ -85,6 +85,8 @@ TEST(FilePaths, BesideTheExecutableWithItsExtensionReplaced) {
     EXPECT_EQ(HistoryFilePath("/opt/numora/numora"), "/opt/numora/numora.dat");
     EXPECT_EQ(SettingsFilePath("/opt/v1.2/numora.bin"), "/opt/v1.2/numora.ini");
     EXPECT_EQ(HistoryFilePath("C.exe"), "C.dat");
+    EXPECT_EQ(HistoryTextFilePath("/opt/v1.2/numora.bin"), "/opt/v1.2/history.txt");
+    EXPECT_EQ(HistoryTextFilePath("C.exe"), "history.txt");
 }
 
 }  // namespace

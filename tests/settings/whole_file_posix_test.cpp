@@ -30,15 +30,34 @@ TEST(WholeFilePosix, KeepsTheModeOfTheOldFile) {
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
 }
 
-TEST(WholeFilePosix, WritesThroughASymbolicLink) {
+// A file of the user's kept elsewhere through a link is written there; a file that only this
+// program makes replaces the link itself, and what the link pointed to stays as it was.
+TEST(WholeFilePosix, FollowsASymbolicLinkOrReplacesItAsTold) {
+    const struct {
+        AtALink atALink;
+        bool linkKept;
+        const char* target;
+    } cases[] = {
+        {AtALink::ReplaceTarget, true, "new"},
+        {AtALink::ReplaceLink, false, "old"},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string target = folder.File("real.txt");
+        const std::string link = folder.File("numora.ini");
+        Put(target, "old");
+        fs::create_symlink(target, link);
+        ASSERT_FALSE(WriteWholeFile(link, "new", c.atALink));
+        EXPECT_EQ(fs::is_symlink(link), c.linkKept);
+        EXPECT_EQ(Contents(link), "new");
+        EXPECT_EQ(Contents(target), c.target);
+    }
+
     ScratchFolder folder;
-    const std::string target = folder.File("real.ini");
-    const std::string link = folder.File("numora.ini");
-    Put(target, "old");
-    fs::create_symlink(target, link);
-    ASSERT_FALSE(WriteWholeFile(link, "new"));
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(Contents(target), "new");
+    const std::string toFolder = folder.File("history.txt");
+    fs::create_symlink(folder.Path(), toFolder);
+    ASSERT_FALSE(WriteWholeFile(toFolder, "1+1", AtALink::ReplaceLink));
+    EXPECT_EQ(Contents(toFolder), "1+1");
 }
 
 TEST(WholeFilePosix, AFailedWriteReportsWhy) {

@@ -22,12 +22,15 @@ std::string TempFile(const std::string& name) {
 }
 
 // Runs a POSIX shell command, in which $EVAL names numora-eval and $INPUT a file holding `input`.
+// The command starts without the user's locale and language, which it sets itself where it needs
+// them: numora-eval then speaks English and writes the decimal point.
 ProgramRun RunShell(const std::string& command, const std::string& input = "") {
     const std::string inputPath = TempFile("input");
     const std::string errorsPath = TempFile("errors");
     std::ofstream(inputPath, std::ios::binary) << input;
-    const std::string script = "EVAL=" + std::string(NUMORA_EVAL_PATH) + " INPUT=" + inputPath +
-                               "; exec 2>" + errorsPath + "; " + command;
+    const std::string script =
+        "unset LANGUAGE LC_ALL LC_MESSAGES LC_NUMERIC LANG; EVAL=" + std::string(NUMORA_EVAL_PATH) +
+        " INPUT=" + inputPath + "; exec 2>" + errorsPath + "; " + command;
     FILE* pipe = popen(script.c_str(), "r");
     ProgramRun run{"", "", -1};
     if (pipe == nullptr)
@@ -87,6 +90,46 @@ TEST(NumoraEval, ExplainsItselfAndKeepsOneLinePerInput) {
     const ProgramRun refused = RunEval("", "1+1\n" + std::string(40000, '1') + "\n2+2\n");
     EXPECT_EQ(refused.output, "2\n\n4\n");
     EXPECT_EQ(refused.status, 1);
+}
+
+// The language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG, with "C" for English. LANG=en_US
+// keeps the decimal point whether or not the system has that locale.
+TEST(NumoraEval, SpeaksTheUsersLanguage) {
+    const ProgramRun help = RunShell("LANGUAGE=de LANG=en_US.UTF-8 \"$EVAL\" --help");
+    EXPECT_EQ(help.output.rfind("Aufruf: numora-eval [--decimals N]", 0), 0u) << help.output;
+
+    const ProgramRun failures =
+        RunShell("LANGUAGE=de LANG=en_US.UTF-8 \"$EVAL\" 1/0 'sqrt(-1)' '10^5000' '2+' '(1' 1.5+1");
+    EXPECT_EQ(failures.output,
+              "Gleitkommadivision durch null.\nUngültige Gleitkommaoperation.\n"
+              "Gleitkommaüberlauf.\nSyntaxfehler.\nSyntaxfehler.\n2.5\n");
+    EXPECT_EQ(failures.status, 1);
+
+    const struct {
+        const char* environment;
+        const char* errors;
+    } usageErrors[] = {
+        {"LANG=de_DE.UTF-8",
+         "numora-eval: unbekannte Option „--bad“\n„numora-eval --help“ gibt weitere "
+         "Informationen.\n"},
+        {"LC_MESSAGES=ru_RU.UTF-8 LANG=de_DE.UTF-8",
+         "numora-eval: неизвестный параметр «--bad»\nПопробуйте «numora-eval --help».\n"},
+        {"LC_ALL=C LANGUAGE=de LANG=de_DE.UTF-8",
+         "numora-eval: unknown option '--bad'\nTry 'numora-eval --help'.\n"},
+        {"LANGUAGE=en:de LANG=de_DE.UTF-8",
+         "numora-eval: unknown option '--bad'\nTry 'numora-eval --help'.\n"},
+    };
+    for (const auto& c : usageErrors) {
+        const ProgramRun run = RunShell(std::string(c.environment) + " \"$EVAL\" --bad 1+1");
+        EXPECT_EQ(run.errors, c.errors) << c.environment;
+        EXPECT_EQ(run.output, "") << c.environment;
+        EXPECT_EQ(run.status, 2) << c.environment;
+    }
+
+    // "C" gives the texts as they are written in the sources, the same as no language at all.
+    const ProgramRun english = RunShell("LC_ALL=C LANGUAGE=de LANG=de_DE.UTF-8 \"$EVAL\" --help");
+    EXPECT_EQ(english.output, RunEval("--help").output);
+    EXPECT_EQ(english.output.rfind("Usage: numora-eval", 0), 0u);
 }
 
 TEST(NumoraEval, SaysWhyItsAnswersCouldNotBeWritten) {

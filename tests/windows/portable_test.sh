@@ -2,8 +2,8 @@
 # The calculator from the unpacked zip, as a Windows user starts it: in a folder with a non-ASCII
 # name, with Windows' own platform plugin, on the desktop session that run-on-desktop.sh made. An
 # expression typed and Enter puts its result into the history; Alt+X ends the program, which leaves
-# its options and the same history record as on Linux beside the executable, and history.txt in
-# its working folder; the next start shows the history again. data/ holds the files the calculator
+# its options, the same history record as on Linux and history.txt beside the executable; the next
+# start shows the history again. data/ holds the files the calculator
 # on Linux leaves after the same expression, with the line ends of Windows in the options.
 #
 # Usage (from scripts/test-windows.sh): tests/desktop/run-on-desktop.sh tests/windows/portable_test.sh PACKAGE_FOLDER

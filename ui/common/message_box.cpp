@@ -3,7 +3,6 @@
 #include <QMessageBox>
 
 #include "base/errors.h"
-#include "ui/common/code_page_text.h"
 
 namespace numora {
 namespace {
@@ -38,9 +37,7 @@ void ShowStandardError(QWidget* parent, const QString& message) {
 }
 
 QString ErrorMessageText(const std::exception& error) {
-    if (dynamic_cast<const EngineError*>(&error) != nullptr)
-        return FromCp1252(error.what());
-    return QString::fromUtf8(error.what());
+    return QString::fromStdString(Utf8MessageOf(error));
 }
 
 void ShowStandardError(QWidget* parent, const std::exception& error) {

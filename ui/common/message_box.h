@@ -25,9 +25,7 @@ void ShowMessage(QWidget* parent, MessageKind kind, const QString& text);
 // ".".
 void ShowStandardError(QWidget* parent, const QString& message);
 
-// What an error raised below the windows says, decoded by where it comes from: the engine's errors
-// quote expression texts, which are Windows-1252; every other error (files, settings, the system)
-// is UTF-8, as are the paths it names.
+// What an error raised below the windows says (Utf8MessageOf).
 QString ErrorMessageText(const std::exception& error);
 
 // The standard error box for such an error.

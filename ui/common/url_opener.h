@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <functional>
 
+class QObject;
+
 namespace numora {
 
 using UrlOpener = std::function<void(const QUrl& url)>;
@@ -13,5 +15,11 @@ using UrlOpener = std::function<void(const QUrl& url)>;
 UrlOpener SetUrlOpener(UrlOpener opener);
 
 void OpenUrl(const QUrl& url);
+
+// Opens a local file with the desktop's program for its type, through the opener as OpenUrl does.
+// failed runs, while context lives, when nothing opened it: no program could be started, or,
+// outside Windows, xdg-open (which QDesktopServices runs too) ended in failure, which it does once
+// it has found no program or the program it waits for has failed.
+void OpenFile(const QString& path, QObject* context, std::function<void()> failed);
 
 }  // namespace numora

@@ -86,7 +86,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     auto* author = new QLabel(
         QStringLiteral("Programmed by: %1").arg(QString::fromUtf8(about::kAuthorName)), this);
     auto* ok = new FittedButton(QStringLiteral("&OK"), this);
-    ok->setMinimumSize(60, 28);
+    ok->setMinimumSize(UiPixels(60), UiPixels(28));
     ok->setDefault(true);
 
     const std::pair<QWidget*, const char*> names[] = {{logo, "logo"},
@@ -106,7 +106,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(kEdge, 8, kEdge, 10);
     layout->setSpacing(0);
-    layout->addStrut(kNarrowest - 2 * kEdge);
+    layout->addStrut(UiPixels(kNarrowest) - 2 * kEdge);
     layout->addWidget(logo, 0, Qt::AlignHCenter);
     layout->addSpacing(7);
     layout->addWidget(nameAndVersion, 0, Qt::AlignHCenter);

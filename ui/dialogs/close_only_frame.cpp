@@ -12,8 +12,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = static_cast<QDialog*>(watched);
-        if (event->type() == QEvent::WindowStateChange && dialog->isMinimized()) {
+        if (event->type() != QEvent::WindowStateChange) {
+            return false;
+        }
+        // The filter also sees the events of a dialog being destroyed, which is no QDialog by then.
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog != nullptr && dialog->isMinimized()) {
             // Once the window manager has finished minimising it.
             QMetaObject::invokeMethod(
                 dialog,

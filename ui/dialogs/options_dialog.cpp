@@ -23,7 +23,8 @@
 namespace numora {
 namespace {
 
-// The design's measures, which larger texts grow.
+// The design's measures, which a larger desktop font grows in proportion (UiPixels) and larger
+// texts further.
 constexpr int kBoxWidth = 225;    // the narrowest a group box gets
 constexpr int kLabelColumn = 84;  // the narrowest the labels' column gets
 constexpr int kWideList = 115;    // the digits' and the expression's lists
@@ -55,7 +56,7 @@ std::string NumberText(const QComboBox* list) {
 
 // A group box at least as high as its design, its rows standing from its top.
 QGridLayout* BoxGrid(QGroupBox* box, int designHeight, const QMargins& margins) {
-    box->setMinimumSize(kBoxWidth, designHeight);
+    box->setMinimumSize(UiPixels(kBoxWidth), UiPixels(designHeight));
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(margins);
     grid->setAlignment(Qt::AlignTop);
@@ -82,7 +83,7 @@ void AddList(QGridLayout* grid, const char* label, QComboBox* list, int width,
     caption->setBuddy(list);
     caption->setAccessibleName(name);
     grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    list->setMinimumWidth(width);
+    list->setMinimumWidth(UiPixels(width));
     list->setAccessibleName(name);
     grid->addWidget(list, row, 1, Qt::AlignLeft);
 }
@@ -91,7 +92,7 @@ void AddList(QGridLayout* grid, const char* label, QComboBox* list, int width,
 QPushButton* DialogButton(QStyle::StandardPixmap icon, const char* text, QWidget* dialog) {
     auto* button =
         new FittedButton(dialog->style()->standardIcon(icon), QString::fromLatin1(text), dialog);
-    button->setMinimumSize(kButtonSize);
+    button->setMinimumSize(UiPixels(kButtonSize.width()), UiPixels(kButtonSize.height()));
     return button;
 }
 
@@ -189,7 +190,7 @@ void OptionsDialog::NameAndOrderControls() {
 // Qt aligns the columns of one grid only: the lists of all three boxes, and the second radio
 // button, stand in one column right of the widest label of any box.
 void OptionsDialog::AlignLists() {
-    int widest = kLabelColumn;
+    int widest = UiPixels(kLabelColumn);
     for (const QLabel* label : findChildren<QLabel*>())
         widest = std::max(widest, label->sizeHint().width());
     for (QGridLayout* grid : findChildren<QGridLayout*>())

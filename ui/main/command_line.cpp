@@ -3,13 +3,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListView>
 
 #include "engine/blank_trim.h"
+#include "session/calculator_session.h"
 #include "ui/common/clipboard_text.h"
+#include "ui/common/message_box.h"
 #include "ui/common/token_insertion.h"
-#include "ui/main/history_model.h"
+#include "ui/main/command_line_edit.h"
 #include "ui/main/line_editing.h"
 #include "ui/main/main_window.h"
 
@@ -25,18 +26,34 @@ QString WithoutBlanksAtTheEnds(const QString& text) {
 void Show(QLineEdit& field, const EditedLine& edited) {
     field.setText(edited.text);
     field.setCursorPosition(edited.caret);
+    field.setFocus();
 }
 
 }  // namespace
 
-void CalculatorWindow::InsertTokenAtCaret(std::string_view token) {
-    const QString text = QString::fromUtf8(token);
-    InsertToken(*commandLine_, text, CaretAdvance(text));
+void CalculatorWindow::InsertIntoCommandLine(const QString& text, int advance) {
+    commandLine_->InsertText(text, advance);
+    commandLine_->setFocus();
 }
 
-// The caret goes behind the whole text, even behind a function's parentheses.
+void CalculatorWindow::ShowTextRefused(qsizetype length) {
+    ShowMessage(this, MessageKind::Information,
+                tr("The text was not put into the command line: the line would hold %1 "
+                   "characters, and it holds at most %2.")
+                    .arg(length)
+                    .arg(commandLine_->maxLength()));
+}
+
+void CalculatorWindow::InsertTokenAtCaret(std::string_view token) {
+    const QString text = QString::fromUtf8(token);
+    InsertIntoCommandLine(text, CaretAdvance(text));
+}
+
+// The caret goes behind the whole text, even behind a function's parentheses; the calculator comes
+// to the front.
 void CalculatorWindow::InsertCatalogText(const QString& text) {
-    InsertToken(*commandLine_, text, static_cast<int>(text.size()));
+    activateWindow();
+    InsertIntoCommandLine(text, static_cast<int>(text.size()));
 }
 
 void CalculatorWindow::DeleteBackward() {
@@ -61,8 +78,8 @@ void CalculatorWindow::ClearFromCaret() {
 
 void CalculatorWindow::ClearAll() {
     commandLine_->clear();
-    historyModel_->Clear();
-    SaveHistory();
+    commandLine_->setFocus();
+    session_.ClearHistory();
 }
 
 // With no text on the clipboard nothing is written back, so whatever else it holds survives.
@@ -73,7 +90,7 @@ void CalculatorWindow::PasteTrimmed() {
         text = WithoutBlanksAtTheEnds(clipboard.text());
         clipboard.setText(text);
     }
-    InsertToken(*commandLine_, text, static_cast<int>(text.size()));
+    InsertIntoCommandLine(text, static_cast<int>(text.size()));
 }
 
 void CalculatorWindow::CopyFromFocused() {
@@ -97,7 +114,7 @@ void CalculatorWindow::CutCommandSelection() {
 }
 
 void CalculatorWindow::PasteIntoCommandLine() {
-    commandLine_->paste();
+    commandLine_->Paste();
 }
 
 void CalculatorWindow::SelectAllOfCommandLine() {
@@ -109,11 +126,10 @@ void CalculatorWindow::DeleteCommandSelection() {
         commandLine_->del();
 }
 
+// The focus stays where it is: each command that changes the text gives the line the focus once.
 void CalculatorWindow::CommandLineChanged() {
     history_->viewport()->update();
     ScrollHistoryToEnd();
-    activateWindow();  // the catalog's Add brings the calculator to the front
-    commandLine_->setFocus();
     savedCaret_ = SelectionOf(*commandLine_).start;
 }
 

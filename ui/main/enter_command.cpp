@@ -1,13 +1,12 @@
-// The Enter command: evaluates the command line, appends the history pair and sets the answer.
-#include <QLineEdit>
-
+// The Enter command: the session evaluates the command line, and the window shows the outcome.
 #include "engine/engine_settings.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
+#include "session/calculator_session.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/screen_reader_announcement.h"
-#include "ui/main/history_model.h"
+#include "ui/main/command_line_edit.h"
 #include "ui/main/main_window.h"
 
 namespace numora {
@@ -21,9 +20,7 @@ void ShowSyntaxError(QWidget* parent) {
 
 void CalculatorWindow::Evaluate() {
     commandLine_->setFocus();
-    const char separator = LocaleDecimalSeparator();
-    const EngineSettings settings{settings_.decimals, degreeMode_, answerValue_, separator};
-    const Evaluation evaluation = EvaluateCommand(ToCp1252(commandLine_->text()), settings);
+    const Evaluation evaluation = session_.Evaluate(ToCp1252(commandLine_->text()));
 
     using Outcome = Evaluation::Outcome;
     switch (evaluation.outcome) {
@@ -37,22 +34,16 @@ void CalculatorWindow::Evaluate() {
             ShowSyntaxError(this);
             break;
         case Outcome::Value:
-            answerValue_ = evaluation.value;
-            historyModel_->AppendPair(evaluation.expression,
-                                      "   " + FormatNumber(evaluation.value, separator));
-            SaveHistory();
             commandLine_->end(false);
             commandLine_->selectAll();
-            commandLine_->setFocus();
-            AnnounceToScreenReaders(*commandLine_,
-                                    FromCp1252(FormatNumber(answerValue_, separator)));
+            AnnounceToScreenReaders(
+                *commandLine_,
+                FromCp1252(FormatNumber(evaluation.value, LocaleDecimalSeparator())));
             break;
         case Outcome::Empty:
             break;
     }
     ScrollHistoryToEnd();
-    ShowAnswer();
-    commandLine_->setFocus();
 }
 
 }  // namespace numora

@@ -3,14 +3,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListView>
 
 #include "engine/blank_trim.h"
+#include "session/calculator_session.h"
+#include "session/history_model.h"
 #include "ui/common/code_page_text.h"
-#include "ui/common/token_insertion.h"
-#include "ui/main/history_model.h"
-#include "ui/main/line_editing.h"
+#include "ui/main/command_line_edit.h"
 #include "ui/main/main_window.h"
 
 namespace numora {
@@ -21,7 +20,7 @@ int CalculatorWindow::SelectedLine() const {
 }
 
 void CalculatorWindow::SelectLine(int row) {
-    const QModelIndex index = historyModel_->index(row);
+    const QModelIndex index = session_.History().index(row);
     if (!index.isValid())
         return;
     history_->setCurrentIndex(index);
@@ -31,41 +30,39 @@ void CalculatorWindow::SelectLine(int row) {
 QString CalculatorWindow::TrimmedSelectedText() const {
     const int row = SelectedLine();
     return row < 0 ? QString()
-                   : FromCp1252(TrimBlanks(historyModel_->Lines()[static_cast<size_t>(row)]));
+                   : FromCp1252(TrimBlanks(session_.History().Lines()[static_cast<size_t>(row)]));
 }
 
 void CalculatorWindow::SelectPreviousLine() {
     history_->setFocus();
     const int row = SelectedLine();
-    SelectLine(row > 0 ? row - 1 : historyModel_->rowCount() - 1);
+    SelectLine(row > 0 ? row - 1 : session_.History().rowCount() - 1);
 }
 
 void CalculatorWindow::SelectNextLine() {
     history_->setFocus();
     const int row = SelectedLine();
     SelectLine(row < 0 ? 0 : row + 1);
-    if (SelectedLine() == historyModel_->rowCount() - 1)
+    if (SelectedLine() == session_.History().rowCount() - 1)
         commandLine_->setFocus();
 }
 
 void CalculatorWindow::AddSelectedLine() {
     const QString text = TrimmedSelectedText();
-    InsertToken(*commandLine_, text, static_cast<int>(text.size()));
+    InsertIntoCommandLine(text, static_cast<int>(text.size()));
 }
 
 // Down on the last line goes on into the command line; Enter inserts the selected line at the
 // command line's kept caret and is used up.
 bool CalculatorWindow::HistoryKey(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Down && SelectedLine() == historyModel_->rowCount() - 1)
+    if (key.key() == Qt::Key_Down && SelectedLine() == session_.History().rowCount() - 1)
         commandLine_->setFocus();
     if (!IsCarriageReturn(key))
         return false;
     const QString text = TrimmedSelectedText();
     const int caret = savedCaret_;
     commandLine_->setCursorPosition(caret);
-    commandLine_->setText(
-        InsertAtCaret(commandLine_->text(), text, caret, SelectionOf(*commandLine_).length));
-    commandLine_->setCursorPosition(caret + static_cast<int>(text.size()));
+    InsertIntoCommandLine(text, static_cast<int>(text.size()));
     savedCaret_ = caret;
     return true;
 }

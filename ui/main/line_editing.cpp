@@ -25,4 +25,24 @@ int CaretRight(int textLength, int start, int length) {
     return start < textLength ? start + 1 : start;
 }
 
+QString AsOneLine(QString text) {
+    for (QChar& character : text) {
+        switch (character.unicode()) {
+            case u'\t':
+            case u'\n':
+            case u'\v':
+            case u'\f':
+            case u'\r':
+            case u'\u0085':
+            case u'\u2028':
+            case u'\u2029':
+                character = u' ';
+                break;
+            default:
+                break;
+        }
+    }
+    return text;
+}
+
 }  // namespace numora

@@ -24,4 +24,8 @@ EditedLine ClearToEnd(const QString& text, int start);
 int CaretLeft(int start, int length);
 int CaretRight(int textLength, int start, int length);
 
+// The text with each line break (CR, LF, VT, FF, NEL, and the line and paragraph separators) and
+// each tab turned into a blank, character for character, so that positions in it stay as they were.
+QString AsOneLine(QString text);
+
 }  // namespace numora

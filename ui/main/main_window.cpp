@@ -1,8 +1,8 @@
 #include "ui/main/main_window.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -11,14 +11,15 @@
 #include "engine/engine_settings.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
-#include "settings/settings_file.h"
+#include "session/calculator_session.h"
+#include "session/history_model.h"
+#include "settings/palette.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/popup_menus.h"
 #include "ui/common/readable_colors.h"
 #include "ui/common/ui_font.h"
+#include "ui/main/command_line_edit.h"
 #include "ui/main/history_delegate.h"
-#include "ui/main/history_model.h"
-#include "ui/main/selection_keeping_line_edit.h"
 
 // The window's icon is compiled into a static library; this pulls it into the program.
 static void InitResources() {
@@ -45,11 +46,11 @@ constexpr int kWindowPointSize = 9;
 
 }  // namespace
 
-CalculatorWindow::CalculatorWindow(DataFiles files, QWidget* parent)
+CalculatorWindow::CalculatorWindow(CalculatorSession& session, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      files_(std::move(files)) {
+      session_(session) {
     InitResources();
     // First, for the window's accessible interface to list its open menus.
     auto* menus = new PopupMenus(this);
@@ -59,28 +60,21 @@ CalculatorWindow::CalculatorWindow(DataFiles files, QWidget* parent)
     setFont(UiFont(kWindowPointSize));
     BuildControls();
     BuildMenus(*menus);
-    LoadAtStart();
     commandLine_->setFocus();
-}
 
-CalculatorWindow::~CalculatorWindow() {
-    SaveAtEnd();
-}
-
-void CalculatorWindow::LoadAtStart() {
-    CreateMissingSettingsFile();
-    LoadHistory();
-    ReadSettingsFile(kAngleDefaultAtStartUp);
+    ShowSettings();
     ShowAnswer();
+    connect(&session_, &CalculatorSession::SettingsChanged, this, &CalculatorWindow::ShowSettings);
+    connect(&session_, &CalculatorSession::AnswerChanged, this, &CalculatorWindow::ShowAnswer);
+    connect(&session_, &CalculatorSession::NoticeGiven, this, &CalculatorWindow::ShowNotice);
+    // Direct: the session manager waits for the save before the program may be ended.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &CalculatorWindow::SaveForLogout,
+            Qt::DirectConnection);
 }
 
-void CalculatorWindow::ApplySettings(const CalculatorSettings& settings,
-                                     const QColor& commandLineColor) {
-    settings_ = settings;
-    degreeMode_ = DegreeModeFor(settings.angleUnit, degreeMode_);
-
+void CalculatorWindow::ShowSettings() {
+    const CalculatorSettings& settings = session_.Settings();
     commandLine_->setFont(UiFont(settings.expressionFontSize, true));
-    commandLineColor_ = commandLineColor;
     ShowCommandLineColor();
 
     historyDelegate_->SetFontSizes(settings.historyFontSize, settings.resultFontSize);
@@ -98,8 +92,11 @@ void CalculatorWindow::ApplySettings(const CalculatorSettings& settings,
 }
 
 void CalculatorWindow::ShowCommandLineColor() {
+    const Rgb chosen = RgbOf(session_.CommandLineColor());
     QPalette palette = commandLine_->palette();
-    palette.setColor(QPalette::Text, CommandLineTextColor(commandLineColor_, this->palette()));
+    palette.setColor(
+        QPalette::Text,
+        CommandLineTextColor(QColor(chosen.red, chosen.green, chosen.blue), this->palette()));
     commandLine_->setPalette(palette);
 }
 
@@ -108,21 +105,6 @@ void CalculatorWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         ShowCommandLineColor();
-}
-
-QStringList CalculatorWindow::HistoryLines() const {
-    QStringList lines;
-    lines.reserve(historyModel_->rowCount());
-    for (int row = 0; row < historyModel_->rowCount(); ++row)
-        lines.push_back(historyModel_->Line(row));
-    return lines;
-}
-
-void CalculatorWindow::SetHistoryLines(const QStringList& lines) {
-    numora::HistoryLines converted;
-    for (const QString& line : lines)
-        converted.push_back(ToCp1252(line));
-    historyModel_->SetLines(std::move(converted));
 }
 
 QString CalculatorWindow::PanelText(int panel) const {
@@ -135,7 +117,7 @@ void CalculatorWindow::SetPanelText(int panel, const QString& text) {
 
 void CalculatorWindow::ShowAnswer() {
     SetPanelText(2, QStringLiteral("ans = ") +
-                        FromCp1252(FormatNumber(answerValue_, LocaleDecimalSeparator())));
+                        FromCp1252(FormatNumber(session_.Answer(), LocaleDecimalSeparator())));
 }
 
 void CalculatorWindow::ScrollHistoryToEnd() {
@@ -164,12 +146,11 @@ void CalculatorWindow::BuildControls() {
 }
 
 QWidget* CalculatorWindow::BuildHistoryList(QWidget* parent) {
-    historyModel_ = new HistoryModel(this);
     historyDelegate_ = new HistoryDelegate(this);
     history_ = new QListView(parent);
     history_->setObjectName(QStringLiteral("history"));
     history_->setAccessibleName(tr("History"));
-    history_->setModel(historyModel_);
+    history_->setModel(&session_.History());
     history_->setItemDelegate(historyDelegate_);
     history_->setUniformItemSizes(true);
     history_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -181,7 +162,7 @@ QWidget* CalculatorWindow::BuildHistoryList(QWidget* parent) {
 }
 
 QWidget* CalculatorWindow::BuildCommandLine(QWidget* parent) {
-    commandLine_ = new SelectionKeepingLineEdit(parent);
+    commandLine_ = new CommandLineEdit(parent);
     commandLine_->setObjectName(QStringLiteral("commandLine"));
     commandLine_->setAccessibleName(tr("Command line"));
     // As high as its font needs, at least as designed.
@@ -190,6 +171,9 @@ QWidget* CalculatorWindow::BuildCommandLine(QWidget* parent) {
     commandLine_->setFont(UiFont(kWindowPointSize, true));
     commandLine_->installEventFilter(this);
     connect(commandLine_, &QLineEdit::textChanged, this, &CalculatorWindow::CommandLineChanged);
+    // After the event that brought the text, which may be a drop that waits for its answer.
+    connect(commandLine_, &CommandLineEdit::TextRefused, this, &CalculatorWindow::ShowTextRefused,
+            Qt::QueuedConnection);
     return commandLine_;
 }
 

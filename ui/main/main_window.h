@@ -1,29 +1,28 @@
-// The calculator's main window: history list, command line, pad, popup menus and status bar.
+// The calculator's main window: history list, command line, pad, popup menus and status bar. It is
+// a view over a CalculatorSession: its commands go to the session, and it shows what the session
+// says has changed.
 #pragma once
 
-#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
-#include <QStringList>
 #include <array>
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "settings/calculator_settings.h"
-#include "ui/main/data_files.h"
-
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QListView;
+class QSessionManager;
 
 namespace numora {
 
+class CalculatorSession;
+class CommandLineEdit;
 class HistoryDelegate;
 class CatalogWindow;
-class HistoryModel;
 class PopupMenus;
+struct Notice;
 struct CommandMenuState;
 struct MenuRow;
 struct PadButton;
@@ -34,30 +33,19 @@ class CalculatorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The window reads and writes its settings and history in files.
-    explicit CalculatorWindow(DataFiles files, QWidget* parent = nullptr);
-    ~CalculatorWindow() override;
-
-    // Takes the settings into use: the angle mode, the command line's font size and colour, the
-    // history's font sizes and line height, a repaint, the scroll to the end and panels 0 and 1.
-    // Start-up and the re-read after the options dialog share it.
-    void ApplySettings(const CalculatorSettings& settings, const QColor& commandLineColor);
-
-    // The history's lines as the list shows them.
-    QStringList HistoryLines() const;
-    void SetHistoryLines(const QStringList& lines);
+    // Shows the session as it stands, and as it changes from then on; the session outlives it.
+    explicit CalculatorWindow(CalculatorSession& session, QWidget* parent = nullptr);
 
     QString PanelText(int panel) const;
 
-    // The last result.
-    long double AnswerValue() const { return answerValue_; }
     // The command line's caret as last kept, where Enter in the history list inserts.
     int SavedCaret() const { return savedCaret_; }
-    bool DegreeMode() const { return degreeMode_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The end of the run: the history is saved, and a failure shown while the window still is.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The tables of the pad and the menus name the handlers.
@@ -82,17 +70,15 @@ private:
                                            const CommandMenuState& atStart);
     CommandMenuState CommandMenuStateNow() const;
 
-    // Files: the settings, and the history loaded at the start and saved at the end.
-    void LoadAtStart();
-    void SaveAtEnd();
-    void CreateMissingSettingsFile();
-    void ReadSettingsFile(std::string_view angleDefault);
-    QColor CommandLineColor(const std::string& colorText);
-    void LoadHistory();
-    void KeepRefusedHistory(const std::string& readError);
-    void KeepOriginalHistory();
-    bool SaveHistory();
-    bool SaveHistoryText();
+    // What the session says: its settings (the command line's font size and colour, the
+    // history's font sizes and line height, a repaint, the scroll to the end and panels 0 and 1),
+    // its answer (panel 2) and its notices (message boxes).
+    void ShowSettings();
+    void ShowAnswer();
+    void ShowNotice(const Notice& notice);
+    // Logging out may end the program without closing the window: the history is saved then, and a
+    // failure shown only where the session manager lets it.
+    void SaveForLogout(QSessionManager& manager);
     void OpenHistoryText();
 
     // The windows it opens.
@@ -105,10 +91,13 @@ private:
     // The chosen colour as it reads on the current palette.
     void ShowCommandLineColor();
     void SetPanelText(int panel, const QString& text);
-    void ShowAnswer();
     void ScrollHistoryToEnd();
 
-    // Command line editing.
+    // Command line editing. Every insertion goes through InsertIntoCommandLine, which refuses a
+    // text that would make the line too long and leaves the focus in the line, as each command
+    // that changes its text does.
+    void InsertIntoCommandLine(const QString& text, int advance);
+    void ShowTextRefused(qsizetype length);
     void InsertTokenAtCaret(std::string_view token);
     // The catalog's Add: text in place of the selection or at the caret.
     void InsertCatalogText(const QString& text);
@@ -140,16 +129,11 @@ private:
     void CopySelectedLine();
     void CopyAndAddSelectedLine();
 
-    QLineEdit* commandLine_ = nullptr;
+    CalculatorSession& session_;
+    CommandLineEdit* commandLine_ = nullptr;
     QListView* history_ = nullptr;
-    DataFiles files_;
-    long double answerValue_ = 0;
     int savedCaret_ = 0;
-    CalculatorSettings settings_;
-    bool degreeMode_ = false;
     QPointer<CatalogWindow> lastCatalog_;
-    QColor commandLineColor_;
-    HistoryModel* historyModel_ = nullptr;
     HistoryDelegate* historyDelegate_ = nullptr;
     std::array<QLabel*, 3> panels_{};
 };

@@ -2,7 +2,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "settings/settings_file.h"
+#include "session/calculator_session.h"
 #include "ui/catalog/catalog_placement.h"
 #include "ui/catalog/catalog_window.h"
 #include "ui/dialogs/about_box.h"
@@ -43,11 +43,11 @@ void CalculatorWindow::OpenCatalog() {
 // closed: a file changed by hand meanwhile takes effect too.
 void CalculatorWindow::OpenOptions() {
     {
-        OptionsDialog dialog(files_.settings, this);
+        OptionsDialog dialog(session_.Files().settings, this);
         dialog.LoadSettings();
         dialog.exec();
     }
-    ReadSettingsFile(kAngleDefaultAfterOptions);
+    session_.ReloadSettings();
 }
 
 void CalculatorWindow::OpenAboutBox() {

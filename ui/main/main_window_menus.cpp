@@ -1,13 +1,14 @@
 // The two popup menus, built from their tables, and the states that enable their items.
-#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 
+#include "session/calculator_session.h"
+#include "session/history_model.h"
 #include "ui/common/clipboard_text.h"
 #include "ui/common/menu_rules.h"
 #include "ui/common/popup_menus.h"
 #include "ui/common/token_insertion.h"
-#include "ui/main/history_model.h"
+#include "ui/main/command_line_edit.h"
 #include "ui/main/main_window.h"
 #include "ui/main/menu_items.h"
 
@@ -27,7 +28,7 @@ void CalculatorWindow::BuildMenus(PopupMenus& menus) {
     std::vector<PopupMenuItem> history = MenuItemsOf(HistoryMenuRows(), atStart);
     for (PopupMenuItem& item : history) {
         item.enabled = [this](bool current) {
-            return RowItemsEnabled(historyModel_->rowCount(), SelectedLine() >= 0, current);
+            return RowItemsEnabled(session_.History().rowCount(), SelectedLine() >= 0, current);
         };
         item.enabledAtStart = false;
     }

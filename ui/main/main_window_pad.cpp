@@ -22,7 +22,7 @@ void CalculatorWindow::PadPressed(const PadButton& button) {
 
 // The engine reads numbers with the locale's decimal separator, so the pad writes them with it.
 void CalculatorWindow::InsertDecimalSeparator() {
-    InsertToken(*commandLine_, QString(QLatin1Char(LocaleDecimalSeparator())), 1);
+    InsertIntoCommandLine(QString(QLatin1Char(LocaleDecimalSeparator())), 1);
 }
 
 }  // namespace numora

@@ -9,7 +9,6 @@ namespace numora {
 namespace {
 
 // Captions are drawn in the palette's button text colour, so that they read on dark palettes too.
-constexpr ButtonFont kWindowFont{};
 constexpr ButtonFont kBold{0, true};
 constexpr ButtonFont kNine{9, false};
 constexpr ButtonFont kDigit{9, true};

@@ -6,7 +6,7 @@
 #include <QLocalServer>
 #include <QString>
 
-#include "ui/main/data_files.h"
+#include "session/data_files.h"
 
 class QLocalSocket;
 class QWidget;

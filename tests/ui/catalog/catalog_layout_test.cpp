@@ -106,6 +106,7 @@ TEST_F(CatalogLayoutTest, ALargerApplicationFontLeavesEveryTextWhole) {
     const ScopedApplicationFont larger(16);
     Open();
     EXPECT_EQ(FaultsOnEveryPage().join(u'\n').toStdString(), "");
+    EXPECT_GT(window->width(), 303 * 13 / 10);
 }
 
 // What a screen reader calls each control: the lists, fields and buttons all by a name of their

@@ -25,7 +25,6 @@ protected:
     }
 };
 
-constexpr int kMetreToCentimetre = 0;
 constexpr int kInchToCentimetre = 11;
 constexpr int kFootToInch = 17;
 constexpr int kYardToFoot = 28;

@@ -74,6 +74,7 @@ TEST(DialogFontTest, ALargerApplicationFontLeavesEveryTextWhole) {
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
         EXPECT_EQ(LayoutFaults(*dialog).join(u'\n').toStdString(), "");
+        EXPECT_GT(dialog->font().pointSizeF(), 8 * 1.3);
     }
 }
 

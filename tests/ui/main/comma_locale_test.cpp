@@ -18,7 +18,7 @@ TEST_F(CommaLocaleTest, ThePadsDecimalPointShowsAndWritesTheLocalesSeparator) {
     EXPECT_EQ(Line().text(), "2,5+1");
     Press("enterButton");
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(window->HistoryLines(), QStringList({"2,5+1", "   3,5"}));
+    EXPECT_EQ(HistoryLines(), QStringList({"2,5+1", "   3,5"}));
 
     EXPECT_EQ(Button("decimalPointButton").text(), ",");
     EXPECT_EQ(Button("decimalPointButton").accessibleName(), "Decimal point");

@@ -1,6 +1,7 @@
 // Editing the command line with the pad, its menu, its shortcuts and the clipboard.
 #include <QMenu>
 #include <QMimeData>
+#include <functional>
 
 #include "tests/ui/main/window_fixture.h"
 
@@ -140,11 +141,11 @@ TEST_F(CommandLineTest, BackLeftRightAndClearEditAtTheCaret) {
 }
 
 TEST_F(CommandLineTest, ClearAllEmptiesTheLineAndTheHistory) {
-    window->SetHistoryLines({"2+3", "   5"});
+    SetHistoryLines({"2+3", "   5"});
     SetLine("7", 1);
     Press("clearAllButton");
     EXPECT_EQ(Line().text(), "");
-    EXPECT_TRUE(window->HistoryLines().isEmpty());
+    EXPECT_TRUE(HistoryLines().isEmpty());
 }
 
 TEST_F(CommandLineTest, PasteButtonInsertsTheTrimmedClipboardText) {
@@ -176,7 +177,7 @@ TEST_F(CommandLineTest, CopyButtonCopiesFromTheWidgetWithTheFocus) {
     Press("copyButton");
     EXPECT_EQ(Clipboard(), "kept");
 
-    window->SetHistoryLines({"2+3", "   5"});
+    SetHistoryLines({"2+3", "   5"});
     List().setFocus();
     SelectRow(1);
     Press("copyButton");
@@ -280,17 +281,77 @@ TEST_F(CommandLineTest, ChangesAndArrowKeysRememberTheCaret) {
     EXPECT_EQ(window->SavedCaret(), 2);
 }
 
-TEST_F(CommandLineTest, ChangesScrollTheHistoryToItsEndAndFocusTheLine) {
+// A change of the text scrolls the history to its end, and moves neither the focus nor the active
+// window: a text dropped from another window leaves that one active.
+TEST_F(CommandLineTest, AChangeScrollsTheHistoryToItsEndAndLeavesTheFocusAlone) {
     QStringList lines;
     for (int i = 0; i < 100; ++i)
         lines << QString::number(i);
-    window->SetHistoryLines(lines);
+    SetHistoryLines(lines);
     List().scrollToTop();
     List().setFocus();
     SetLine("1", 1);
-    EXPECT_EQ(Focused(), &Line());
+    EXPECT_EQ(Focused(), &List());
     EXPECT_TRUE(
         List().viewport()->rect().contains(List().visualRect(List().model()->index(99, 0))));
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    DropOnLine(QStringLiteral("2"));
+    EXPECT_EQ(Line().text(), "12");
+    EXPECT_TRUE(other.isActiveWindow());
+}
+
+// Each command that changes the line gives it the focus, from wherever the focus was.
+TEST_F(CommandLineTest, EachCommandThatChangesTheLineGivesItTheFocus) {
+    SetHistoryLines({"2+3", "   5"});
+    SetClipboard("4");
+    const std::function<void()> commands[] = {
+        [this] { Press("sevenButton"); },    [this] { Press("backButton"); },
+        [this] { Press("clearButton"); },    [this] { Press("pasteButton"); },
+        [this] { Press("addButton"); },      [this] { QTest::keyClick(&List(), Qt::Key_Return); },
+        [this] { Press("clearAllButton"); },
+    };
+    int command = 0;
+    for (const auto& run : commands) {
+        SetLine("12", 1);
+        SelectRow(1);
+        List().setFocus();
+        run();
+        EXPECT_EQ(Focused(), &Line()) << "command " << command++;
+    }
+}
+
+// A text copied from several lines of an editor: the field's own ways paste it as it stands but for
+// the line breaks and tabs; the Paste button trims its ends first. X11's middle button is tried on
+// a real X server (tests/desktop).
+TEST_F(CommandLineTest, PastedLineBreaksAndTabsArriveAsBlanks) {
+    const QString copied = QStringLiteral("  12+3\n*2\t \n");
+    const struct {
+        const char* how;
+        std::function<void()> paste;
+        const char* line;
+    } ways[] = {
+        {"Ctrl+V", [this] { QTest::keyClick(&Line(), Qt::Key_V, Qt::ControlModifier); },
+         "  12+3 *2   "},
+        {"Shift+Insert", [this] { QTest::keyClick(&Line(), Qt::Key_Insert, Qt::ShiftModifier); },
+         "  12+3 *2   "},
+        {"the menu's Paste", [this] { Item("commandPaste").trigger(); }, "  12+3 *2   "},
+        {"the Paste button", [this] { Press("pasteButton"); }, "12+3 *2"},
+        {"a drop", [&] { DropOnLine(copied); }, "  12+3 *2   "},
+    };
+    for (const auto& way : ways) {
+        SetClipboard(copied);
+        SetLine("", 0);
+        emit CommandMenu()->aboutToShow();
+        way.paste();
+        EXPECT_EQ(Line().text(), way.line) << way.how;
+        Press("enterButton");
+        EXPECT_EQ(HistoryLines().last(), "   18") << way.how;
+    }
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CommandLineTest, ExitClosesTheWindow) {

@@ -17,7 +17,7 @@ protected:
         // Built from a dark grey button face: white text on black fields and grey windows.
         QApplication::setPalette(QPalette(QColor(53, 53, 53)));
         WindowTest::SetUp();
-        window->SetHistoryLines({"2+3", "   5"});
+        SetHistoryLines({"2+3", "   5"});
         SelectRow(1);
     }
     void TearDown() override {
@@ -52,9 +52,11 @@ TEST_F(DarkPaletteTest, EveryWindowsTextsRead) {
 
 TEST_F(DarkPaletteTest, BlackStandsForTheTextColourOfDarkPalettesOnlyAndOtherColoursStay) {
     CalculatorSettings settings;
-    window->ApplySettings(settings, QColor(Qt::red));
+    settings.expressionFontColor = "clRed";
+    session->UseSettings(settings);
     EXPECT_EQ(LineTextColor(), QColor(Qt::red));
-    window->ApplySettings(settings, QColor(Qt::black));
+    settings.expressionFontColor = "clBlack";
+    session->UseSettings(settings);
     EXPECT_EQ(LineTextColor(), QColor(Qt::white));
 
     CatalogWindow catalog(window.get());

@@ -40,7 +40,7 @@ using LargerFontTest = DesktopFontTest;
 using UsualFontTest = DesktopFontTest;
 
 TEST_P(LargerFontTest, TextsButtonsAndLayoutGrowWithItAndShowWhole) {
-    window->SetHistoryLines({"2sin(30)+1", "   2"});
+    SetHistoryLines({"2sin(30)+1", "   2"});
     ASSERT_GT(Scale(), 1.4);
     EXPECT_EQ(window->font().family(), usual_.family());
     EXPECT_GE(window->width(), 445 * Scale() - 1);
@@ -75,12 +75,12 @@ TEST_P(LargerFontTest, TheOptionFontSizesScaleWithIt) {
     settings.expressionFontSize = 14;
     settings.historyFontSize = 10;
     settings.resultFontSize = 11;
-    window->ApplySettings(settings, Qt::black);
+    session->UseSettings(settings);
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(Line().font().pointSizeF(), 14 * Scale());
     EXPECT_DOUBLE_EQ(LineFont(0).pointSizeF(), 10 * Scale());
     EXPECT_DOUBLE_EQ(LineFont(1).pointSizeF(), 11 * Scale());
-    window->SetHistoryLines({"1+1", "   2"});
+    SetHistoryLines({"1+1", "   2"});
     EXPECT_NEAR(LineHeight(), 16 * Scale(), 0.5);
     EXPECT_EQ(ClippedControls(*window).join("; ").toStdString(), "");
 }

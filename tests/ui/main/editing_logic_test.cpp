@@ -46,6 +46,13 @@ TEST(InsertToken, ReplacesTheFieldsSelectionAndPutsTheCaretBehindTheAdvance) {
     EXPECT_EQ(SelectionOf(field).length, 0);
 }
 
+TEST(AsOneLine, TurnsEachLineBreakAndTabIntoABlank) {
+    EXPECT_EQ(AsOneLine(QStringLiteral("  12+3\n*2\t \n")), "  12+3 *2   ");
+    EXPECT_EQ(AsOneLine(QStringLiteral("1\r\n2\r3\v4\f5\u00856\u20287\u20298")),
+              "1  2 3 4 5 6 7 8");
+    EXPECT_EQ(AsOneLine(QStringLiteral("sin(30)\u00B2")), "sin(30)\u00B2");
+}
+
 TEST(CaretAdvance, GoesBetweenTheParenthesesOfACallAndBehindAnyOtherToken) {
     const struct {
         const char* token;

@@ -11,8 +11,8 @@ const ShownMessage kSyntaxError{MessageKind::Information, "Error de sintaxis."};
 TEST_F(EnterCommandTest, EvaluationAppendsThePairSetsTheAnswerAndSelectsTheLine) {
     QTest::keyClicks(&Line(), "2sin(30)+1");
     QTest::keyClick(&Line(), Qt::Key_Return);
-    EXPECT_EQ(window->HistoryLines(), QStringList({"2sin(30)+1", "   2"}));
-    EXPECT_EQ(window->AnswerValue(), 2.0L);
+    EXPECT_EQ(HistoryLines(), QStringList({"2sin(30)+1", "   2"}));
+    EXPECT_EQ(session->Answer(), 2.0L);
     EXPECT_EQ(window->PanelText(2), "ans = 2");
     EXPECT_EQ(Line().selectedText(), "2sin(30)+1");
     EXPECT_EQ(Focused(), &Line());
@@ -27,21 +27,21 @@ TEST_F(EnterCommandTest, TheExpressionLineIsTheNormalisedText) {
     Press("enterButton");
     SetLine("2*ANS+-1", 0);
     Press("enterButton");
-    EXPECT_EQ(window->HistoryLines(), QStringList({"2+3", "   5", "2*ans-1", "   9"}));
+    EXPECT_EQ(HistoryLines(), QStringList({"2+3", "   5", "2*ans-1", "   9"}));
 }
 
 TEST_F(EnterCommandTest, EnterAgainEvaluatesTheSameTextWithTheNewAnswer) {
     SetLine("ans+4", 0);
     Press("enterButton");
     Press("enterButton");
-    EXPECT_EQ(window->HistoryLines(), QStringList({"ans+4", "   4", "ans+4", "   8"}));
+    EXPECT_EQ(HistoryLines(), QStringList({"ans+4", "   4", "ans+4", "   8"}));
     EXPECT_EQ(window->PanelText(2), "ans = 8");
 }
 
 TEST_F(EnterCommandTest, ABlankLineAppendsNothingAndShowsNoMessage) {
     SetLine("   ", 1);
     Press("enterButton");
-    EXPECT_TRUE(window->HistoryLines().isEmpty());
+    EXPECT_TRUE(HistoryLines().isEmpty());
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(window->PanelText(2), "ans = 0");
     EXPECT_EQ(Line().text(), "   ");
@@ -51,7 +51,7 @@ TEST_F(EnterCommandTest, UnbalancedParenthesesShowTheSyntaxErrorAndChangeNothing
     SetLine("(1+2", 4);
     Press("enterButton");
     EXPECT_EQ(messages, std::vector{kSyntaxError});
-    EXPECT_TRUE(window->HistoryLines().isEmpty());
+    EXPECT_TRUE(HistoryLines().isEmpty());
     EXPECT_EQ(Line().text(), "(1+2");
     EXPECT_EQ(Line().cursorPosition(), 4);
 }
@@ -62,8 +62,8 @@ TEST_F(EnterCommandTest, AConversionErrorShowsTheSyntaxErrorAndKeepsTheAnswer) {
     SetLine("1..2", 0);
     Press("enterButton");
     EXPECT_EQ(messages, std::vector{kSyntaxError});
-    EXPECT_EQ(window->HistoryLines().size(), 2);
-    EXPECT_EQ(window->AnswerValue(), 5.0L);
+    EXPECT_EQ(HistoryLines().size(), 2);
+    EXPECT_EQ(session->Answer(), 5.0L);
     EXPECT_EQ(window->PanelText(2), "ans = 5");
     EXPECT_EQ(Line().text(), "1..2");
 }
@@ -75,8 +75,8 @@ TEST_F(EnterCommandTest, AnArithmeticFaultReachesTheStandardErrorBoxAndChangesNo
     Press("enterButton");
     EXPECT_EQ(messages, std::vector<ShownMessage>(
                             {{MessageKind::Error, "Floating point division by zero."}}));
-    EXPECT_EQ(window->HistoryLines(), QStringList({"3", "   3"}));
-    EXPECT_EQ(window->AnswerValue(), 3.0L);
+    EXPECT_EQ(HistoryLines(), QStringList({"3", "   3"}));
+    EXPECT_EQ(session->Answer(), 3.0L);
     EXPECT_EQ(window->PanelText(2), "ans = 3");
     EXPECT_EQ(Line().text(), "1/0");
     EXPECT_EQ(Focused(), &Line());
@@ -88,7 +88,7 @@ TEST_F(EnterCommandTest, ClearAllKeepsTheAnswer) {
     Press("clearAllButton");
     QTest::keyClicks(&Line(), "ans");
     Press("enterButton");
-    EXPECT_EQ(window->HistoryLines(), QStringList({"ans", "   42"}));
+    EXPECT_EQ(HistoryLines(), QStringList({"ans", "   42"}));
 }
 
 }  // namespace

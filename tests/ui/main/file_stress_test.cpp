@@ -77,13 +77,12 @@ class FileStressTest : public WindowTest {
 protected:
     // Restarts the program with the history or the settings at another path.
     void RestartWith(const DataFiles& files) {
-        window.reset();
+        CloseWindow();
         messages.clear();
-        window = std::make_unique<CalculatorWindow>(files);
-        window->show();
+        OpenWindowOn(files);
     }
     void RestartWithSettings(const std::string& settings) {
-        window.reset();
+        CloseWindow();
         WriteBytes(FilePath("numora.ini"), settings);
         messages.clear();
         OpenWindow();
@@ -143,10 +142,10 @@ TEST_F(FileStressTest, AHistoryThatCannotBeSavedStaysInTheListAndTheErrorSaysWhy
         const ShownMessage cannotSave =
             ErrorBox("Cannot create file \"" + c.path + "\". " + c.writeReason + ".");
         EXPECT_EQ(messages, std::vector<ShownMessage>(2, cannotSave));
-        EXPECT_EQ(window->HistoryLines(), QStringList({"1+1", "   2", "2*3", "   6"}));
+        EXPECT_EQ(HistoryLines(), QStringList({"1+1", "   2", "2*3", "   6"}));
         EXPECT_EQ(window->PanelText(2), "ans = 6");
 
-        window.reset();  // the end of the program tries once more and leaves the text unwritten
+        CloseWindow();  // the end of the program tries once more and leaves the text unwritten
         EXPECT_EQ(messages.size(), 3u);
         EXPECT_EQ(messages.back(), cannotSave);
         EXPECT_FALSE(fs::exists(FilePath("history.txt")));
@@ -227,7 +226,7 @@ TEST_F(FileStressTest, ReadOnlyFilesAreLeftAsTheyAreAndTheErrorSaysSo) {
                                                   ". The file is read-only.")}));
     messages.clear();
     Evaluate("2+2");
-    window.reset();
+    CloseWindow();
     EXPECT_EQ(messages, std::vector<ShownMessage>(2, cannotSave));
     EXPECT_EQ(FileBytes(FilePath("numora.ini")), settings);
     EXPECT_EQ(FileBytes(FilePath("numora.dat")), history);
@@ -241,7 +240,7 @@ TEST_F(FileStressTest, ARecordClaimingTwoGigabytesIsKeptAsideAndTheLinesBeforeIt
     std::string record = EncodeHistoryRecord({"1+1", "   2"}, 14);
     const size_t listEnd = record.find("\x0EParentShowHint") - 1;
     record.insert(listEnd, std::string("\x0C\x00\x00\x00\x80", 5) + "abc");
-    window.reset();
+    CloseWindow();
     WriteBytes(FilePath("numora.dat"), record);
     messages.clear();
     OpenWindow();
@@ -251,7 +250,7 @@ TEST_F(FileStressTest, ARecordClaimingTwoGigabytesIsKeptAsideAndTheLinesBeforeIt
               std::vector<ShownMessage>({ErrorBox(
                   "Stream read error.\n\nThe history file was kept as " + backup + ".")}));
     EXPECT_EQ(FileBytes(backup), record);
-    EXPECT_EQ(window->HistoryLines(), QStringList({"1+1", "   2"}));
+    EXPECT_EQ(HistoryLines(), QStringList({"1+1", "   2"}));
     Evaluate("2+2");  // the new file holds what could be read, and the backup all of the old one
     EXPECT_EQ(LoadHistoryFile(FilePath("numora.dat")).lines,
               (std::vector<std::string>{"1+1", "   2", "2+2", "   4"}));
@@ -267,7 +266,7 @@ TEST_F(FileStressTest, SettingsOfTenMegabytesOfJunkStartWithTheValuesFoundInThem
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(window->PanelText(0), "Angle: Radian");
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 12");
-    EXPECT_FALSE(window->DegreeMode());
+    EXPECT_FALSE(session->DegreeMode());
 
     // Texts of megabytes are cut where the panel and the message show them.
     const std::string longText(10 << 20, 'x');
@@ -280,10 +279,10 @@ TEST_F(FileStressTest, SettingsOfTenMegabytesOfJunkStartWithTheValuesFoundInThem
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
 }
 
-// A line no calculator writes: drawing shows what fits, and taking it into the command line keeps
-// what the line can hold.
-TEST_F(FileStressTest, AHistoryLineOfTenMegabytesLoadsAndIsTakenInCut) {
-    window.reset();
+// A line no calculator writes: drawing shows what fits, and taking it into the command line is
+// refused, as the line cannot hold it whole.
+TEST_F(FileStressTest, AHistoryLineOfTenMegabytesLoadsAndIsRefusedByTheCommandLine) {
+    CloseWindow();
     SaveHistoryFile(FilePath("numora.dat"), {std::string(10 << 20, '7'), "   1"}, 14);
     messages.clear();
     OpenWindow();
@@ -291,7 +290,9 @@ TEST_F(FileStressTest, AHistoryLineOfTenMegabytesLoadsAndIsTakenInCut) {
     List().grab();
     SelectRow(0);
     Press("addButton");
-    EXPECT_EQ(Line().text(), QString(Line().maxLength(), '7'));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Line().text(), "");
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 }  // namespace

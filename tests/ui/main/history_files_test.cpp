@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "session/data_files.h"
 #include "settings/history_files.h"
 #include "settings/history_record.h"
 #include "tests/ui/main/window_fixture.h"
@@ -32,10 +33,20 @@ TEST_F(HistoryFilesTest, TheHistoryComesBackAfterARestartAndIsWrittenAsText) {
     Evaluate("3\u00B2");
     OpenWindow();
     const QStringList lines{"1+1", "   2", "2*3", "   6", "3\u00B2", "   9"};
-    EXPECT_EQ(window->HistoryLines(), lines);
+    EXPECT_EQ(HistoryLines(), lines);
     EXPECT_EQ(FileBytes(FilePath("history.txt")),
               "1+1\r\n   2\r\n2*3\r\n   6\r\n3\u00B2\r\n   9\r\n");
     EXPECT_TRUE(messages.empty());
+}
+
+// The text copy is written as the window closes, never by a window destroyed without closing.
+TEST_F(HistoryFilesTest, TheEndOfTheRunIsTheWindowsCloseNotItsDestruction) {
+    Evaluate("1+1");
+    window.reset();
+    EXPECT_FALSE(std::filesystem::exists(FilePath("history.txt")));
+    OpenWindow();
+    Press("exitButton");
+    EXPECT_EQ(FileBytes(FilePath("history.txt")), "1+1\r\n   2\r\n");
 }
 
 // A program that is killed keeps what it had evaluated, and Clear all is kept too.
@@ -48,7 +59,7 @@ TEST_F(HistoryFilesTest, EveryChangeOfTheHistoryIsSavedAtOnce) {
 }
 
 TEST_F(HistoryFilesTest, AnUnreadableHistoryIsKeptAsideAndNamedInTheError) {
-    window.reset();
+    CloseWindow();
     std::ofstream(FilePath("numora.dat"), std::ios::binary) << "not a history";
     std::ofstream(FilePath("numora.dat.bad"), std::ios::binary) << "an earlier backup";
     messages.clear();
@@ -71,7 +82,7 @@ TEST_F(HistoryFilesTest, AnUnreadableHistoryIsKeptAsideAndNamedInTheError) {
 
 // A sparse file just over the size limit that starts as a history does: it is moved aside whole.
 TEST_F(HistoryFilesTest, AHistoryTooLargeToReadIsMovedAsideBeforeAnySave) {
-    window.reset();
+    CloseWindow();
     const std::string path = FilePath("numora.dat");
     SaveHistoryFile(path, {"1+1", "   2"}, 14);
     const uintmax_t size = (uintmax_t{1} << 30) + 4096;
@@ -88,7 +99,7 @@ TEST_F(HistoryFilesTest, AHistoryTooLargeToReadIsMovedAsideBeforeAnySave) {
                                            path + ".bad2.")}}));
     EXPECT_EQ(std::filesystem::file_size(path + ".bad2"), size);
     Evaluate("2+3");
-    window.reset();
+    CloseWindow();
     EXPECT_EQ(std::filesystem::file_size(path + ".bad2"), size);
     EXPECT_EQ(FileBytes(path + ".bad"), "an earlier backup");
     EXPECT_EQ(LoadHistoryFile(path).lines, (std::vector<std::string>{"2+3", "   5"}));
@@ -97,7 +108,7 @@ TEST_F(HistoryFilesTest, AHistoryTooLargeToReadIsMovedAsideBeforeAnySave) {
 // Lines another program wrote with characters beyond Windows-1252 show as "?"; the file as it was
 // is kept once, before the first save.
 TEST_F(HistoryFilesTest, AHistoryWithCharactersTheListCannotHoldIsKeptAsTheOriginal) {
-    window.reset();
+    CloseWindow();
     const std::string path = FilePath("numora.dat");
     std::string record = EncodeHistoryRecord({"x", "   1"}, 14);
     const std::string plain = std::string("\x06\x01x", 3);
@@ -108,7 +119,7 @@ TEST_F(HistoryFilesTest, AHistoryWithCharactersTheListCannotHoldIsKeptAsTheOrigi
     messages.clear();
     OpenWindow();
 
-    EXPECT_EQ(window->HistoryLines(), QStringList({"?+1", "   1"}));
+    EXPECT_EQ(HistoryLines(), QStringList({"?+1", "   1"}));
     EXPECT_EQ(messages, std::vector<ShownMessage>(
                             {{MessageKind::Information,
                               QString::fromStdString(
@@ -140,11 +151,55 @@ TEST_F(HistoryFilesTest, TheTextButtonWritesTheTextAndOpensIt) {
                           2, QUrl::fromLocalFile(QString::fromStdString(FilePath("history.txt")))));
 }
 
+// Started from a folder that holds a history.txt of the user's, the calculator leaves it alone and
+// writes its own beside its history file.
+TEST_F(HistoryFilesTest, TheTextCopyLiesBesideTheHistoryNeverInTheWorkingFolder) {
+    QTemporaryDir working;
+    const std::string notes = working.filePath(QStringLiteral("history.txt")).toStdString();
+    std::ofstream(notes, std::ios::binary) << "the user's notes";
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    OpenWindowOn(DataFilesFor(folder.filePath(QStringLiteral("numora"))));
+    Evaluate("1+1");
+    CloseWindow();
+    QDir::setCurrent(started);
+
+    EXPECT_EQ(FileBytes(notes), "the user's notes");
+    EXPECT_EQ(FileBytes(FilePath("history.txt")), "1+1\r\n   2\r\n");
+}
+
+#ifndef _WIN32
+// With no xdg-open on the path, and with one that finds no program, the Text button says so and
+// names the file, which it has written all the same.
+TEST_F(HistoryFilesTest, TheTextButtonSaysWhenNoProgramOpensTheText) {
+    QTemporaryDir none, failing;
+    const QString xdgOpen = failing.filePath(QStringLiteral("xdg-open"));
+    std::ofstream(xdgOpen.toStdString()) << "#!/bin/sh\nexit 3\n";
+    QFile::setPermissions(xdgOpen, QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    Evaluate("4/2");
+    const ShownMessage said{
+        MessageKind::Information,
+        QStringLiteral("No program could open the history's text copy. It was written to %1.")
+            .arg(QString::fromStdString(FilePath("history.txt")))};
+    for (const QTemporaryDir* bin : {&none, &failing}) {
+        qputenv("PATH", bin->path().toLocal8Bit());
+        messages.clear();
+        QFile::remove(QString::fromStdString(FilePath("history.txt")));
+        Press("textButton");
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !messages.empty(); }));
+        EXPECT_EQ(messages, std::vector{said}) << bin->path().toStdString();
+        EXPECT_EQ(FileBytes(FilePath("history.txt")), "4/2\r\n   2\r\n");
+    }
+    qputenv("PATH", path);
+}
+#endif
+
 TEST_F(HistoryFilesTest, TheTextButtonReportsAFileItCannotCreate) {
-    window.reset();
+    CloseWindow();
     DataFiles files = Files();
     files.historyText = folder.path().toStdString();  // a folder, not a file
-    window = std::make_unique<CalculatorWindow>(files);
+    OpenWindowOn(files);
     std::vector<QUrl> opened;
     const UrlOpener previous = SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
     Press("textButton");

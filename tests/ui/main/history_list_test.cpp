@@ -15,7 +15,7 @@ class HistoryListTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->SetHistoryLines({"1+1", "   2", "2+3", "   5"});
+        SetHistoryLines({"1+1", "   2", "2+3", "   5"});
     }
 
     const HistoryDelegate& Delegate() const {
@@ -39,7 +39,7 @@ TEST_F(HistoryListTest, ExpressionLinesAreRegularAndResultLinesBoldAtTheirSizes)
     CalculatorSettings settings;
     settings.historyFontSize = 10;
     settings.resultFontSize = 11;
-    window->ApplySettings(settings, Qt::black);
+    session->UseSettings(settings);
     EXPECT_EQ(Delegate().LineFont(List().font(), 0).pointSize(), 10);
     EXPECT_EQ(Delegate().LineFont(List().font(), 1).pointSize(), 11);
     EXPECT_EQ(LineHeight(0), 16);
@@ -72,7 +72,7 @@ TEST_F(HistoryListTest, DownOntoTheLastLineReturnsToTheCommandLine) {
 }
 
 TEST_F(HistoryListTest, InAnEmptyListUpFocusesTheListAndDownComesStraightBack) {
-    window->SetHistoryLines({});
+    SetHistoryLines({});
     Press("previousLineButton");
     EXPECT_EQ(Focused(), &List());
     EXPECT_EQ(SelectedRow(), -1);
@@ -124,7 +124,7 @@ TEST_F(HistoryListTest, TakingALineBackReplacesTheSelectionTheCommandLineHadBefo
     for (const auto& takeBack :
          {std::function<void()>(doubleClick), std::function<void()>(upThenAdd),
           std::function<void()>(menuAdd), std::function<void()>(ctrlA)}) {
-        window->SetHistoryLines({"1+1", "   2", "2+3", "   5"});
+        SetHistoryLines({"1+1", "   2", "2+3", "   5"});
         SetLine("", 0);
         QTest::keyClicks(&Line(), "2+3");
         QTest::keyClick(&Line(), Qt::Key_Return);
@@ -222,7 +222,7 @@ TEST_F(HistoryListTest, ShortcutsActByTheStateAtTheKey) {
 
 TEST_F(HistoryListTest, ALineCutAtTheListsEdgeShowsWholeInItsTooltip) {
     const QString longLine = QString("123456789+").repeated(12) + "1";
-    window->SetHistoryLines({longLine, "   1234567891234567891", "2+3", "   5"});
+    SetHistoryLines({longLine, "   1234567891234567891", "2+3", "   5"});
     const auto tipAt = [this](int row) {
         QToolTip::hideText();
         EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
@@ -241,7 +241,7 @@ TEST_F(HistoryListTest, AHundredThousandLinesLoadAndScrollToTheEnd) {
     lines.reserve(100000);
     for (int i = 0; i < 50000; ++i)
         lines << QString::number(i) << "   " + QString::number(i);
-    window->SetHistoryLines(lines);
+    SetHistoryLines(lines);
     SetLine("1", 1);
     const QRect last = List().visualRect(List().model()->index(99999, 0));
     EXPECT_TRUE(List().viewport()->rect().contains(last));

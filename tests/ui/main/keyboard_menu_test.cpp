@@ -10,7 +10,7 @@ namespace {
 using KeyboardMenuTest = WindowTest;
 
 TEST_F(KeyboardMenuTest, ShiftF10AndTheMenuKeyOpenTheFocusedControlsMenu) {
-    window->SetHistoryLines({"2+3", "   5"});
+    SetHistoryLines({"2+3", "   5"});
     SetLine("12", 0, 2);
     struct Case {
         QWidget* control;

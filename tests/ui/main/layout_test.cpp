@@ -74,7 +74,7 @@ TEST_F(LayoutTest, ListCommandLineSeparatorAndStatusBarStandInPlace) {
     EXPECT_EQ(window->PanelText(0), "Angle: Degree");
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
     EXPECT_EQ(window->PanelText(2), "ans = 0");
-    EXPECT_TRUE(window->DegreeMode());
+    EXPECT_TRUE(session->DegreeMode());
 }
 
 TEST_F(LayoutTest, EveryButtonHasItsPlaceFaceAndFont) {

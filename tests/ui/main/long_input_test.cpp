@@ -1,33 +1,111 @@
-// The longest input: the command line holds at most 32,767 characters however the text comes in,
-// and an expression of that length evaluates to an answer or an error.
+// The longest input: the command line holds at most 32,767 characters. A text that would make it
+// longer is refused whole, however it comes in, and never cut; an expression of that length
+// evaluates to an answer or an error.
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
 #include <functional>
 
 #include "tests/ui/main/window_fixture.h"
+#include "ui/catalog/catalog_window.h"
 
 namespace numora {
 namespace {
 
 constexpr int kLongest = 32767;
 
-using LongInputTest = WindowTest;
+class LongInputTest : public WindowTest {
+protected:
+    // The message that follows the event which brought the text.
+    std::vector<ShownMessage> MessagesAfterTheEvent() {
+        QCoreApplication::processEvents();
+        return messages;
+    }
+    static ShownMessage Refused(qsizetype length) {
+        return {MessageKind::Information,
+                QStringLiteral("The text was not put into the command line: the line would hold "
+                               "%1 characters, and it holds at most 32767.")
+                    .arg(length)};
+    }
+    void OpenMenu() const { emit CommandMenu()->aboutToShow(); }
+};
 
-TEST_F(LongInputTest, APasteOfFortyThousandCharactersIsCutToTheLongestLine) {
-    const QString pasted(40000, '1');
+// 1+1+…+1 of 100,001 characters, whose first 32,767 would sum to 16384 instead of 50001.
+TEST_F(LongInputTest, ALongerTextIsRefusedWholeWhicheverWayItComesIn) {
+    const QString sum = QStringLiteral("1+").repeated(50000) + "1";
     const struct {
         const char* how;
-        std::function<void()> paste;
+        std::function<void()> bring;
     } ways[] = {
         {"Ctrl+V", [this] { QTest::keyClick(&Line(), Qt::Key_V, Qt::ControlModifier); }},
-        {"Paste button", [this] { Press("pasteButton"); }},
+        {"Shift+Insert", [this] { QTest::keyClick(&Line(), Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"the menu's Paste", [this] { Item("commandPaste").trigger(); }},
+        {"the Paste button", [this] { Press("pasteButton"); }},
+        {"a drop", [&] { DropOnLine(sum); }},
+        {"the history's Add",
+         [this] {
+             SelectRow(0);
+             Press("addButton");
+         }},
+        {"Enter in the history",
+         [this] {
+             SelectRow(0);
+             QTest::keyClick(&List(), Qt::Key_Return);
+         }},
     };
+    SetHistoryLines({sum, "   50001"});
     for (const auto& way : ways) {
-        SetClipboard(pasted);
+        SetClipboard(sum);
         SetLine("2+", 2);
-        way.paste();
-        EXPECT_EQ(Line().text(), "2+" + pasted.left(kLongest - 2)) << way.how;
-        QTest::keyClicks(&Line(), "3");
-        EXPECT_EQ(Line().text().size(), kLongest) << way.how;
+        OpenMenu();
+        messages.clear();
+        way.bring();
+        EXPECT_EQ(Line().text(), "2+") << way.how;
+        EXPECT_EQ(MessagesAfterTheEvent(), std::vector{Refused(sum.size() + 2)}) << way.how;
     }
+}
+
+// On a line that is full but for a few characters, a token or a catalog entry too long for the
+// rest is refused as well, where the field would otherwise cut it.
+TEST_F(LongInputTest, AnInsertionTooLongForTheRestOfTheLineIsRefused) {
+    const QString nearlyFull(kLongest - 3, '1');
+    const struct {
+        const char* button;
+        qsizetype length;
+    } buttons[] = {
+        {"sqrtButton", kLongest + 3}, {"answerButton", kLongest}, {"piButton", kLongest - 1}};
+    for (const auto& button : buttons) {
+        SetLine(nearlyFull, 0);
+        messages.clear();
+        Press(button.button);
+        const bool fits = button.length <= kLongest;
+        EXPECT_EQ(Line().text().size(), fits ? button.length : nearlyFull.size()) << button.button;
+        EXPECT_EQ(MessagesAfterTheEvent().size(), fits ? 0u : 1u) << button.button;
+    }
+
+    SetLine(nearlyFull, 0);
+    messages.clear();
+    Press("catalogButton");
+    auto* catalog = window->findChild<CatalogWindow*>();
+    ASSERT_NE(catalog, nullptr);
+    catalog->findChild<QTabWidget*>("pages")->setCurrentIndex(2);
+    catalog->findChild<QListWidget*>("constants")->setCurrentRow(4);  // 2.99792458E8
+    QTest::mouseClick(catalog->findChild<QPushButton*>("constantAddButton"), Qt::LeftButton);
+    EXPECT_EQ(Line().text(), nearlyFull);
+    EXPECT_EQ(MessagesAfterTheEvent(), std::vector{Refused(kLongest - 3 + 12)});
+    catalog->close();
+}
+
+TEST_F(LongInputTest, ATextThatJustFitsIsTakenWholeAndTypingStopsThere) {
+    const QString pasted(kLongest - 2, '1');
+    SetClipboard(pasted);
+    SetLine("2+", 2);
+    OpenMenu();
+    QTest::keyClick(&Line(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Line().text(), "2+" + pasted);
+    QTest::keyClicks(&Line(), "3");
+    EXPECT_EQ(Line().text().size(), kLongest);
+    EXPECT_TRUE(MessagesAfterTheEvent().empty());
 }
 
 // Groups and calls nested as deep as the line allows, and a run of groups side by side.
@@ -45,11 +123,11 @@ TEST_F(LongInputTest, AnExpressionOfTheLongestLineEvaluates) {
     };
     for (const QString& expression : expressions) {
         ASSERT_LE(expression.size(), kLongest);
-        const qsizetype linesBefore = window->HistoryLines().size();
+        const qsizetype linesBefore = HistoryLines().size();
         messages.clear();
         SetLine(expression, 0);
         Press("enterButton");
-        const bool answered = window->HistoryLines().size() == linesBefore + 2;
+        const bool answered = HistoryLines().size() == linesBefore + 2;
         EXPECT_NE(answered, messages.size() == 1) << expression.left(40).toStdString();
     }
 }

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(NonAsciiFolderTest, AHistoryThatCannotBeOpenedIsNamed) {
-    window.reset();
+    CloseWindow();
     QDir data(DataFolder());
     ASSERT_TRUE(data.remove(QStringLiteral("numora.dat")));
     ASSERT_TRUE(data.mkdir(QStringLiteral("numora.dat")));
@@ -38,7 +38,7 @@ TEST_F(NonAsciiFolderTest, AHistoryThatCannotBeOpenedIsNamed) {
 }
 
 TEST_F(NonAsciiFolderTest, AHistoryKeptAsideIsNamed) {
-    window.reset();
+    CloseWindow();
     std::ofstream(PathFromUtf8(FilePath("numora.dat")), std::ios::binary) << "not a history";
     messages.clear();
     OpenWindow();
@@ -46,11 +46,11 @@ TEST_F(NonAsciiFolderTest, AHistoryKeptAsideIsNamed) {
 }
 
 TEST_F(NonAsciiFolderTest, ASettingsFileThatCannotBeWrittenIsNamed) {
-    window.reset();
+    CloseWindow();
     DataFiles files = Files();
     files.settings = FilePath("missing/numora.ini");
     messages.clear();
-    window = std::make_unique<CalculatorWindow>(files);
+    OpenWindowOn(files);
     ExpectNamed(files.settings);
 }
 

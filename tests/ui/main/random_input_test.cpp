@@ -251,7 +251,7 @@ protected:
                       KnownMessages().end())
                 << ::testing::PrintToString(message);
         }
-        const QStringList& lines = window->HistoryLines();
+        const QStringList& lines = HistoryLines();
         ExpectWholePairs(lines);
         if (lines != savedLines_) {
             // Every change of the history is in its file at once.
@@ -291,9 +291,9 @@ TEST_F(RandomInputTest, WhateverComesInTheWindowAnswersAndKeepsTheHistoryWhole) 
             << ::testing::PrintToString(known);
     }
 
-    const QStringList before = window->HistoryLines();
+    const QStringList before = HistoryLines();
     OpenWindow();
-    EXPECT_EQ(window->HistoryLines(), before);
+    EXPECT_EQ(HistoryLines(), before);
     CheckAfterStep();
 }
 

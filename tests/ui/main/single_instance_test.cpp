@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "session/calculator_session.h"
 #include "ui/main/main_window.h"
 #include "ui/main/single_instance.h"
 
@@ -85,7 +86,9 @@ TEST(SingleInstance, ASecondStartOnTheSameFilesBringsTheWindowToTheFrontAndEnds)
     CalculatorFolder folder;
     SingleInstance instance(folder.Files());
     ASSERT_TRUE(instance.Claim());
-    CalculatorWindow window(folder.Files());
+    CalculatorSession session(folder.Files());
+    CalculatorWindow window(session);
+    session.Load();
     instance.BringsToFront(window);
     window.show();
     window.showMinimized();

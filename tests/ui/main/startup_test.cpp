@@ -26,7 +26,7 @@ TEST_F(StartupTest, AFirstStartWritesTheDefaultsAndShowsThem) {
     EXPECT_EQ(window->PanelText(0), "Angle: Degree");
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
     EXPECT_EQ(window->PanelText(2), "ans = 0");
-    EXPECT_TRUE(window->DegreeMode());
+    EXPECT_TRUE(session->DegreeMode());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -43,7 +43,7 @@ TEST_F(StartupTest, TheAngleTextDecidesTheUnitAndIsShownAsItStands) {
     };
     for (const auto& c : cases) {
         StartWith(c.file);
-        EXPECT_EQ(window->DegreeMode(), c.degrees) << c.file;
+        EXPECT_EQ(session->DegreeMode(), c.degrees) << c.file;
         EXPECT_EQ(window->PanelText(0), c.panel) << c.file;
     }
 }
@@ -56,7 +56,7 @@ TEST_F(StartupTest, HandEditedValuesReachTheWindow) {
     SetLine("1/3", 3);
     Press("enterButton");
     EXPECT_EQ(List().visualRect(List().model()->index(1, 0)).height(), 16);
-    EXPECT_EQ(window->HistoryLines().at(1), "   0.333333333333");
+    EXPECT_EQ(HistoryLines().at(1), "   0.333333333333");
 
     StartWith("[Options]\nDecimals=abc\n[Font]\nColor=$000000FF\n[Result Font]\nSize=10\n");
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
@@ -76,16 +76,16 @@ TEST_F(StartupTest, AColourThatNamesNoneIsReportedAndStartUpCompletes) {
 }
 
 TEST_F(StartupTest, ASettingsFileThatCannotBeCreatedLeavesTheDefaultsInUse) {
-    window.reset();
+    CloseWindow();
     DataFiles files = Files();
     files.settings = FilePath("no-such-folder/numora.ini");
     messages.clear();
-    window = std::make_unique<CalculatorWindow>(files);
+    OpenWindowOn(files);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text,
               QString::fromStdString("Unable to write to " + files.settings + "."));
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 10");
-    EXPECT_TRUE(window->DegreeMode());
+    EXPECT_TRUE(session->DegreeMode());
 }
 
 }  // namespace

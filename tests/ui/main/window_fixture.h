@@ -1,5 +1,5 @@
-// A shown, active main window with its message boxes captured, an empty clipboard at start and its
-// files in a folder of its own.
+// A shown, active main window over a session loaded from files in a folder of its own, with its
+// message boxes captured and an empty clipboard at start.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,13 +12,17 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
 #include <vector>
 
+#include "session/calculator_session.h"
+#include "session/history_model.h"
 #include "tests/support/named_child.h"
+#include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
 #include "ui/main/main_window.h"
 
@@ -47,12 +51,22 @@ protected:
     }
 
     // Opens the window anew on the files of the folder, as a restart of the program would.
-    void OpenWindow() {
-        window.reset();
-        window = std::make_unique<CalculatorWindow>(Files());
+    void OpenWindow() { OpenWindowOn(Files()); }
+    void OpenWindowOn(const DataFiles& files) {
+        CloseWindow();
+        session = std::make_unique<CalculatorSession>(files);
+        window = std::make_unique<CalculatorWindow>(*session);
+        session->Load();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    // Ends the program as the user does: the window closes, which saves the history.
+    void CloseWindow() {
+        if (window)
+            window->close();
+        window.reset();
+        session.reset();
     }
 
     // The folder of the window's files.
@@ -66,6 +80,7 @@ protected:
 
     void TearDown() override {
         window.reset();
+        session.reset();
         SetMessageSink(std::move(previousSink_));
     }
 
@@ -105,16 +120,42 @@ protected:
         }
     }
 
+    // Drags text from another program onto the command line's end and drops it there.
+    void DropOnLine(const QString& text) const {
+        QMimeData data;
+        data.setText(text);
+        const QPoint end(Line().width() - 2, Line().height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Line(), &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Line(), &drop);
+    }
+
     int SelectedRow() const {
         const QModelIndexList rows = List().selectionModel()->selectedIndexes();
         return rows.isEmpty() ? -1 : rows.first().row();
     }
     void SelectRow(int row) const { List().setCurrentIndex(List().model()->index(row, 0)); }
 
+    // The session's history lines, as the list shows them.
+    QStringList HistoryLines() const {
+        QStringList lines;
+        for (int row = 0; row < session->History().rowCount(); ++row)
+            lines.push_back(session->History().Line(row));
+        return lines;
+    }
+    void SetHistoryLines(const QStringList& lines) const {
+        numora::HistoryLines converted;
+        for (const QString& line : lines)
+            converted.push_back(ToCp1252(line));
+        session->History().SetLines(std::move(converted));
+    }
+
     static QString Clipboard() { return QApplication::clipboard()->text(); }
     static void SetClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
 
     QTemporaryDir folder;
+    std::unique_ptr<CalculatorSession> session;
     std::unique_ptr<CalculatorWindow> window;
     std::vector<ShownMessage> messages;
 

@@ -50,12 +50,12 @@ TEST_F(WindowOpenersTest, OkOnRadianTakesEffectAtOnce) {
             ->setCurrentIndex(6);  // 14
         Click(dialog, "ok");
     });
-    EXPECT_FALSE(window->DegreeMode());
+    EXPECT_FALSE(session->DegreeMode());
     EXPECT_EQ(window->PanelText(0), "Angle: Radian");
     EXPECT_EQ(Line().font().pointSize(), 14);
     SetLine("sin(pi/2)", 0);
     Press("enterButton");
-    EXPECT_EQ(window->HistoryLines().at(1), "   1");
+    EXPECT_EQ(HistoryLines().at(1), "   1");
     EXPECT_EQ(LineHeight(), 16);
 }
 
@@ -64,7 +64,7 @@ TEST_F(WindowOpenersTest, CancelReadsTheFileAsItStands) {
     WriteSettings("[Options]\nDecimals=40\n[Result Font]\nSize=9\n");
     PressWithDialog("optionsButton", [](QWidget& dialog) { Click(dialog, "cancel"); });
     EXPECT_EQ(window->PanelText(0), "Angle: Deg");  // a missing angle reads "Deg" here
-    EXPECT_TRUE(window->DegreeMode());              // which leaves the mode as it was
+    EXPECT_TRUE(session->DegreeMode());             // which leaves the mode as it was
     EXPECT_EQ(window->PanelText(1), "Decimal presicion: 40");
     EXPECT_EQ(ReadIniFile(FilePath("numora.ini")),
               "[Options]\nDecimals=40\n[Result Font]\nSize=9\n");

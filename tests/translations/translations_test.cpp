@@ -1,4 +1,4 @@
-#include "ui/common/translations.h"
+#include "translations/translations.h"
 
 #include <gtest/gtest.h>
 

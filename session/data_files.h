@@ -9,7 +9,7 @@ namespace numora {
 struct DataFiles {
     std::string settings;     // numora.ini
     std::string history;      // numora.dat
-    std::string historyText;  // history.txt, relative names resolved in the working directory
+    std::string historyText;  // history.txt
 };
 
 // Sets HOME to the user's home folder (HomeFolder) where HOME names none: Qt finds the user's
@@ -19,7 +19,8 @@ void SetHomeFolderForQt();
 
 // The settings and history files beside the executable, named like it; when that folder cannot be
 // written (a system-wide install), in the user's configuration folder instead. The paths have the
-// system's own separators. The history text is "history.txt" in the working directory.
+// system's own separators. The history's text copy "history.txt" lies beside them, never in the
+// working directory.
 DataFiles DataFilesFor(const QString& executablePath);
 
 // The choice DataFilesFor makes, told whether the executable's folder can be written and the

@@ -1,6 +1,6 @@
-#include "ui/main/history_model.h"
+#include "session/history_model.h"
 
-#include "ui/common/code_page_text.h"
+#include "base/codepage.h"
 
 namespace numora {
 
@@ -15,7 +15,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
 }
 
 QString HistoryModel::Line(int row) const {
-    return FromCp1252(lines_[static_cast<size_t>(row)]);
+    return QString::fromStdString(Cp1252ToUtf8(lines_[static_cast<size_t>(row)]));
 }
 
 void HistoryModel::SetLines(HistoryLines lines) {

@@ -1,4 +1,4 @@
-// Where the window's files lie: beside the executable, or in the user's folder when the
+// Where the session's files lie: beside the executable, or in the user's folder when the
 // executable's folder cannot be written, with the options left beside the executable read there.
 #include <gtest/gtest.h>
 #ifdef __linux__
@@ -19,9 +19,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "session/calculator_session.h"
+#include "session/data_files.h"
+#include "session/history_model.h"
 #include "settings/history_files.h"
-#include "tests/ui/main/window_fixture.h"
-#include "ui/main/data_files.h"
+#include "tests/session/notice_list.h"
 
 namespace numora {
 namespace {
@@ -51,7 +53,7 @@ TEST(DataFiles, AWritableFolderKeepsTheFilesBesideTheExecutable) {
                                             user.filePath(QStringLiteral("Numora")));
     EXPECT_EQ(files.settings, PathIn(install, "numora.ini"));
     EXPECT_EQ(files.history, PathIn(install, "numora.dat"));
-    EXPECT_EQ(files.historyText, "history.txt");
+    EXPECT_EQ(files.historyText, PathIn(install, "history.txt"));
     EXPECT_FALSE(QDir(user.filePath(QStringLiteral("Numora"))).exists());
 }
 
@@ -67,6 +69,7 @@ TEST(DataFiles, AnUnwritableFolderLeavesOnlyItsOptionsToTheUsersFolder) {
     const DataFiles files = ChooseDataFiles(executable, false, userFolder);
     EXPECT_EQ(files.settings, PathIn(user, "Numora/numora.ini"));
     EXPECT_EQ(files.history, PathIn(user, "Numora/numora.dat"));
+    EXPECT_EQ(files.historyText, PathIn(user, "Numora/history.txt"));
     EXPECT_EQ(Bytes(files.settings), kOptions);
     EXPECT_EQ(Bytes(files.history), "(missing)");
 
@@ -116,12 +119,10 @@ TEST(DataFiles, WithoutHomeTheUsersFolderIsInTheHomeFolderOfTheUsersEntry) {
 #endif
 
 // A real read-only file system holding the install, in a mount namespace of this test's own.
-class ReadOnlyInstallTest : public WindowTest {
+class ReadOnlyInstallTest : public ::testing::Test {
 protected:
 #ifdef __linux__
     void SetUp() override {
-        WindowTest::SetUp();
-        window.reset();
         if (::unshare(CLONE_NEWNS) != 0 ||
             ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             ::mount("tmpfs", Install().c_str(), "tmpfs", 0, "size=1m") != 0) {
@@ -130,7 +131,6 @@ protected:
         mounted_ = true;
     }
     void TearDown() override {
-        WindowTest::TearDown();
         if (mounted_)
             ::umount(Install().c_str());
     }
@@ -170,11 +170,13 @@ TEST_F(ReadOnlyInstallTest, TheOptionsBesideTheExecutableAreReadAndItsHistoryIsN
     }
     EXPECT_TRUE(
         QString::fromStdString(files.settings).startsWith(QDir::toNativeSeparators(config.path())));
-    window = std::make_unique<CalculatorWindow>(files);
-    EXPECT_EQ(window->PanelText(0), "Angle: Radian");
-    EXPECT_EQ(window->PanelText(1), "Decimal presicion: 12");
-    EXPECT_EQ(window->HistoryLines(), QStringList());
-    EXPECT_TRUE(messages.empty());
+    CalculatorSession session(files);
+    const NoticeList notices(session);
+    session.Load();
+    EXPECT_EQ(session.Settings().angleUnit, "Radian");
+    EXPECT_EQ(session.Settings().decimals, 12);
+    EXPECT_EQ(session.History().rowCount(), 0);
+    EXPECT_TRUE(notices.empty());
 }
 
 }  // namespace

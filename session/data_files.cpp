@@ -1,4 +1,4 @@
-#include "ui/main/data_files.h"
+#include "session/data_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +19,7 @@ DataFiles FilesIn(const QString& folder, const QString& executableName) {
     const std::string beside =
         QDir::toNativeSeparators(QDir::cleanPath(QDir(folder).filePath(executableName)))
             .toStdString();
-    return {SettingsFilePath(beside), HistoryFilePath(beside), std::string(kHistoryTextFileName)};
+    return {SettingsFilePath(beside), HistoryFilePath(beside), HistoryTextFilePath(beside)};
 }
 
 // A file that cannot be copied is left behind: the program then starts with the defaults.

@@ -1,4 +1,4 @@
-// The language of the windows' texts: the user's own, when Numora speaks it, and English
+// The language of the programs' texts: the user's own, when Numora speaks it, and English
 // otherwise.
 #pragma once
 

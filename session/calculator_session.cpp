@@ -1,0 +1,157 @@
+#include "session/calculator_session.h"
+
+#include "base/codepage.h"
+#include "base/errors.h"
+#include "engine/engine_settings.h"
+#include "engine/number_text.h"
+#include "session/history_model.h"
+#include "settings/color_text.h"
+#include "settings/errors.h"
+#include "settings/history_file_aside.h"
+#include "settings/history_files.h"
+#include "settings/settings_file.h"
+
+namespace numora {
+namespace {
+
+Notice ErrorNotice(const std::string& message) {
+    return {Notice::Kind::Error, QString::fromStdString(StandardErrorText(message))};
+}
+
+Notice ErrorNotice(const std::exception& error) {
+    return ErrorNotice(Utf8MessageOf(error));
+}
+
+}  // namespace
+
+CalculatorSession::CalculatorSession(DataFiles files, QObject* parent)
+    : QObject(parent), files_(std::move(files)), history_(new HistoryModel(this)) {}
+
+void CalculatorSession::Load() {
+    CreateMissingSettingsFile();
+    LoadHistory();
+    ReadSettingsFile(kAngleDefaultAtStartUp);
+    emit AnswerChanged();
+}
+
+void CalculatorSession::ReloadSettings() {
+    ReadSettingsFile(kAngleDefaultAfterOptions);
+}
+
+void CalculatorSession::ReadSettingsFile(std::string_view angleDefault) {
+    UseSettings(ReadCalculatorSettings(files_.settings, angleDefault));
+}
+
+// A colour text that names no colour is reported, and the command line is written in black.
+void CalculatorSession::UseSettings(const CalculatorSettings& settings) {
+    try {
+        commandLineColor_ = ColorValueOf(settings.expressionFontColor);
+    } catch (const ConversionError& error) {
+        Give(ErrorNotice(error));
+        commandLineColor_ = 0;
+    }
+    settings_ = settings;
+    degreeMode_ = DegreeModeFor(settings.angleUnit, degreeMode_);
+    emit SettingsChanged();
+}
+
+void CalculatorSession::CreateMissingSettingsFile() {
+    try {
+        WriteDefaultSettingsIfMissing(files_.settings);
+    } catch (const FileError& error) {
+        Give(ErrorNotice(error));
+    }
+}
+
+void CalculatorSession::LoadHistory() {
+    HistoryReadResult read = LoadHistoryFile(files_.history);
+    history_->SetLines(std::move(read.lines));
+    if (!read.error.empty()) {
+        KeepRefusedHistory(read.error);
+    } else if (read.lostCharacters) {
+        KeepOriginalHistory();
+    }
+}
+
+// A history file that could not be read is kept aside before a later save may overwrite it.
+void CalculatorSession::KeepRefusedHistory(const std::string& readError) {
+    std::string message = readError;
+    try {
+        message += ".\n\nThe history file was kept as " + KeepRefusedHistoryFile(files_.history);
+    } catch (const FileError& error) {
+        // A file that could not be opened cannot be kept either: its reason is said once.
+        if (readError != error.what())
+            message += ".\n\n" + Utf8MessageOf(error);
+    }
+    Give(ErrorNotice(message));
+}
+
+// Lines written by another program may hold characters that the list shows as "?"; the file as
+// it was is kept before the list's first save replaces it.
+void CalculatorSession::KeepOriginalHistory() {
+    std::string message =
+        "Some history lines hold characters that Numora cannot show; they are shown as \"?\".";
+    try {
+        message += "\n\nThe original history file was kept as " +
+                   KeepOriginalHistoryFile(files_.history) + ".";
+    } catch (const FileError& error) {
+        message += "\n\n" + Utf8MessageOf(error) + ".";
+    }
+    Give(Notice{Notice::Kind::Information, QString::fromStdString(message)});
+}
+
+Evaluation CalculatorSession::Evaluate(std::string_view typed) {
+    const char separator = LocaleDecimalSeparator();
+    Evaluation evaluation =
+        EvaluateCommand(typed, {settings_.decimals, degreeMode_, answer_, separator});
+    if (evaluation.outcome == Evaluation::Outcome::Value) {
+        answer_ = evaluation.value;
+        history_->AppendPair(evaluation.expression,
+                             "   " + FormatNumber(evaluation.value, separator));
+        Give(WriteHistoryFile());
+        emit AnswerChanged();
+    }
+    return evaluation;
+}
+
+void CalculatorSession::ClearHistory() {
+    history_->Clear();
+    Give(WriteHistoryFile());
+}
+
+bool CalculatorSession::SaveHistoryText() {
+    return !Give(WriteHistoryText());
+}
+
+// The text copy is written only when the history file was.
+std::optional<Notice> CalculatorSession::SaveAtEnd() {
+    if (std::optional<Notice> failed = WriteHistoryFile())
+        return failed;
+    return WriteHistoryText();
+}
+
+std::optional<Notice> CalculatorSession::WriteHistoryFile() const {
+    try {
+        SaveHistoryFile(files_.history, history_->Lines(), ItemHeightFor(settings_.resultFontSize));
+        return std::nullopt;
+    } catch (const FileError& error) {
+        return ErrorNotice(error);
+    }
+}
+
+std::optional<Notice> CalculatorSession::WriteHistoryText() const {
+    try {
+        numora::SaveHistoryText(files_.historyText, history_->Lines());
+        return std::nullopt;
+    } catch (const FileError& error) {
+        return ErrorNotice(error);
+    }
+}
+
+bool CalculatorSession::Give(const std::optional<Notice>& notice) {
+    if (notice)
+        emit NoticeGiven(*notice);
+    return notice.has_value();
+}
+
+}  // namespace numora

@@ -1,0 +1,96 @@
+// The calculator's state between commands: its settings, the answer and the history's lines, with
+// the files that keep them. The windows are views over it: they hand it the commands their controls
+// start and show what its signals say has changed. What its files have to say comes out as
+// notices for a window to show, so that it runs, and is tested, without a window.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include "engine/evaluate.h"
+#include "session/data_files.h"
+#include "settings/calculator_settings.h"
+
+namespace numora {
+
+class HistoryModel;
+
+// A message for the user, as a window shows it in a box.
+struct Notice {
+    enum class Kind { Information, Error };
+
+    Kind kind = Kind::Error;
+    QString text;  // the full stop of an error included
+
+    bool operator==(const Notice&) const = default;
+};
+
+class CalculatorSession : public QObject {
+    Q_OBJECT
+
+public:
+    // Keeps the paths only: nothing is read before Load.
+    explicit CalculatorSession(DataFiles files, QObject* parent = nullptr);
+
+    const DataFiles& Files() const { return files_; }
+    const CalculatorSettings& Settings() const { return settings_; }
+    bool DegreeMode() const { return degreeMode_; }
+    // The colour the settings give the command line, as 0x00BBGGRR; black when they name none.
+    uint32_t CommandLineColor() const { return commandLineColor_; }
+    long double Answer() const { return answer_; }
+    // The history's lines, as the history list shows them.
+    HistoryModel& History() { return *history_; }
+    const HistoryModel& History() const { return *history_; }
+
+    // The start: a missing settings file is written with the defaults, the history file is read,
+    // then the settings file.
+    void Load();
+    // The settings file read again, as after the options dialog.
+    void ReloadSettings();
+    // Takes settings into use: the degree mode follows their angle and the colour their colour
+    // text, which is reported when it names no colour.
+    void UseSettings(const CalculatorSettings& settings);
+
+    // The Enter command's evaluation of the command line's text (Windows-1252). A value becomes
+    // the answer, and the expression and result lines are appended to the history, which is saved
+    // at once.
+    Evaluation Evaluate(std::string_view typed);
+    // Empties the history and saves it; the answer stays.
+    void ClearHistory();
+
+    // Writes the text copy of the history; false, with the reason noticed, when it cannot.
+    bool SaveHistoryText();
+    // The end of a run: the history file, then its text copy. Returns what went wrong rather than
+    // giving it as a notice, for the caller to show only where it still may.
+    std::optional<Notice> SaveAtEnd();
+
+signals:
+    void SettingsChanged();
+    void AnswerChanged();
+    void NoticeGiven(const numora::Notice& notice);
+
+private:
+    void ReadSettingsFile(std::string_view angleDefault);
+    void CreateMissingSettingsFile();
+    void LoadHistory();
+    void KeepRefusedHistory(const std::string& readError);
+    void KeepOriginalHistory();
+    // Each returns what went wrong, or nothing.
+    std::optional<Notice> WriteHistoryFile() const;
+    std::optional<Notice> WriteHistoryText() const;
+    // Gives the notice there is, and says whether there was one.
+    bool Give(const std::optional<Notice>& notice);
+
+    DataFiles files_;
+    CalculatorSettings settings_;
+    bool degreeMode_ = false;
+    uint32_t commandLineColor_ = 0;
+    long double answer_ = 0;
+    HistoryModel* history_;
+};
+
+}  // namespace numora

@@ -1,0 +1,180 @@
+// The session without a window: loading its files, the Enter command's evaluation into the answer
+// and the history, the settings it reads, and the saves with what they report.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "session/calculator_session.h"
+#include "session/history_model.h"
+#include "settings/history_files.h"
+#include "tests/session/notice_list.h"
+
+namespace numora {
+namespace {
+
+using Outcome = Evaluation::Outcome;
+
+class CalculatorSessionTest : public ::testing::Test {
+protected:
+    std::string FilePath(const char* name) const {
+        return folder_.filePath(QLatin1String(name)).toStdString();
+    }
+    DataFiles Files() const {
+        return {FilePath("numora.ini"), FilePath("numora.dat"), FilePath("history.txt")};
+    }
+    std::string FileBytes(const char* name) const {
+        std::ifstream in(FilePath(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void WriteSettings(const std::string& text) const {
+        std::ofstream(FilePath("numora.ini"), std::ios::binary) << text;
+    }
+    HistoryLines SavedLines() const { return LoadHistoryFile(FilePath("numora.dat")).lines; }
+
+    QTemporaryDir folder_;
+    CalculatorSession session{Files()};
+    NoticeList notices{session};
+};
+
+TEST_F(CalculatorSessionTest, NothingIsReadBeforeLoadWhichShowsTheDefaultsOfAFirstStart) {
+    QSignalSpy settingsChanged(&session, &CalculatorSession::SettingsChanged);
+    QSignalSpy answerChanged(&session, &CalculatorSession::AnswerChanged);
+    EXPECT_FALSE(std::filesystem::exists(FilePath("numora.ini")));
+
+    session.Load();
+    EXPECT_TRUE(std::filesystem::exists(FilePath("numora.ini")));
+    EXPECT_EQ(session.Settings().angleUnit, "Degree");
+    EXPECT_EQ(session.Settings().decimals, 10);
+    EXPECT_TRUE(session.DegreeMode());
+    EXPECT_EQ(session.CommandLineColor(), 0u);
+    EXPECT_EQ(session.Answer(), 0.0L);
+    EXPECT_EQ(session.History().rowCount(), 0);
+    EXPECT_EQ(settingsChanged.count(), 1);
+    EXPECT_EQ(answerChanged.count(), 1);
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(CalculatorSessionTest, AValueBecomesTheAnswerAndItsPairIsSavedAtOnce) {
+    session.Load();
+    QSignalSpy answerChanged(&session, &CalculatorSession::AnswerChanged);
+    const Evaluation evaluation = session.Evaluate("2sin(30)+1");
+    EXPECT_EQ(evaluation.outcome, Outcome::Value);
+    EXPECT_EQ(session.Answer(), 2.0L);
+    EXPECT_EQ(session.Evaluate("  ANS*3 ").expression, "ans*3");
+    EXPECT_EQ(session.Answer(), 6.0L);
+
+    const HistoryLines lines = {"2sin(30)+1", "   2", "ans*3", "   6"};
+    EXPECT_EQ(session.History().Lines(), lines);
+    EXPECT_EQ(SavedLines(), lines);
+    EXPECT_EQ(answerChanged.count(), 2);
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(CalculatorSessionTest, WhatGivesNoValueLeavesTheAnswerAndTheHistoryAsTheyWere) {
+    session.Load();
+    session.Evaluate("5");
+    const struct {
+        const char* typed;
+        Outcome outcome;
+        const char* message;
+    } cases[] = {
+        {"(1+2", Outcome::Unbalanced, "Error de sintaxis."},
+        {"1..2", Outcome::ConversionFailed, "Error de sintaxis."},
+        {"1/0", Outcome::ArithmeticFailed, "Floating point division by zero."},
+        {"   ", Outcome::Empty, ""},
+    };
+    QSignalSpy answerChanged(&session, &CalculatorSession::AnswerChanged);
+    for (const auto& c : cases) {
+        const Evaluation evaluation = session.Evaluate(c.typed);
+        EXPECT_EQ(evaluation.outcome, c.outcome) << c.typed;
+        EXPECT_EQ(evaluation.message, c.message) << c.typed;
+    }
+    EXPECT_EQ(session.Answer(), 5.0L);
+    EXPECT_EQ(session.History().Lines(), HistoryLines({"5", "   5"}));
+    EXPECT_EQ(SavedLines(), HistoryLines({"5", "   5"}));
+    EXPECT_EQ(answerChanged.count(), 0);
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(CalculatorSessionTest, TheSettingsReadDecideTheEvaluationAndTheColour) {
+    WriteSettings("[Options]\nAngle=Radian\nDecimals=12\n[Font]\nColor=clblue\n");
+    session.Load();
+    EXPECT_FALSE(session.DegreeMode());
+    EXPECT_EQ(session.CommandLineColor(), 0xFF0000u);
+    session.Evaluate("sin(pi/2)");
+    session.Evaluate("1/3");
+    EXPECT_EQ(session.History().Lines(),
+              HistoryLines({"sin(pi/2)", "   1", "1/3", "   0.333333333333"}));
+
+    // A colour text that names no colour is reported; the rest is taken all the same.
+    QSignalSpy settingsChanged(&session, &CalculatorSession::SettingsChanged);
+    CalculatorSettings settings;
+    settings.expressionFontColor = "Reddish";
+    settings.decimals = 6;
+    session.UseSettings(settings);
+    EXPECT_EQ(notices, std::vector<Notice>(
+                           {{Notice::Kind::Error, "'Reddish' is not a valid integer value."}}));
+    EXPECT_EQ(session.CommandLineColor(), 0u);
+    EXPECT_EQ(session.Settings().decimals, 6);
+    EXPECT_TRUE(session.DegreeMode());
+    EXPECT_EQ(settingsChanged.count(), 1);
+}
+
+// After the options dialog a missing angle reads "Deg", which leaves the mode as it was.
+TEST_F(CalculatorSessionTest, TheSettingsReadAgainTakeWhatTheFileHoldsThen) {
+    WriteSettings("[Options]\nAngle=Radian\n");
+    session.Load();
+    WriteSettings("[Options]\nDecimals=40\n");
+    session.ReloadSettings();
+    EXPECT_EQ(session.Settings().angleUnit, "Deg");
+    EXPECT_FALSE(session.DegreeMode());
+    EXPECT_EQ(session.Settings().decimals, 40);
+}
+
+TEST_F(CalculatorSessionTest, ClearingTheHistorySavesItAndKeepsTheAnswer) {
+    session.Load();
+    session.Evaluate("6*7");
+    session.ClearHistory();
+    EXPECT_EQ(session.History().rowCount(), 0);
+    EXPECT_TRUE(SavedLines().empty());
+    EXPECT_EQ(session.Answer(), 42.0L);
+}
+
+TEST_F(CalculatorSessionTest, TheEndSavesTheHistoryAndThenItsText) {
+    session.Load();
+    session.Evaluate("2\xB2");
+    EXPECT_EQ(session.SaveAtEnd(), std::nullopt);
+    EXPECT_EQ(SavedLines(), HistoryLines({"2\xB2", "   4"}));
+    EXPECT_EQ(FileBytes("history.txt"), "2\u00B2\r\n   4\r\n");
+    EXPECT_TRUE(notices.empty());
+}
+
+// The end returns its failure for the window to show while it may; the text is then not written.
+// The Text button's failure is noticed.
+TEST_F(CalculatorSessionTest, SavesThatFailSayWhy) {
+    DataFiles files = Files();
+    files.history = folder_.path().toStdString();  // a folder, not a file
+    files.historyText = files.history;
+    CalculatorSession failing(files);
+    const NoticeList given(failing);
+    failing.Load();
+    ASSERT_EQ(given.size(), 1u);  // the history cannot be read either
+
+    const std::optional<Notice> atEnd = failing.SaveAtEnd();
+    ASSERT_TRUE(atEnd.has_value());
+    EXPECT_EQ(atEnd->kind, Notice::Kind::Error);
+    EXPECT_TRUE(atEnd->text.startsWith(
+        QString::fromStdString("Cannot create file \"" + files.history + "\". ")));
+    EXPECT_EQ(given.size(), 1u);
+
+    EXPECT_FALSE(failing.SaveHistoryText());
+    ASSERT_EQ(given.size(), 2u);
+    EXPECT_EQ(given.back(), *atEnd);
+}
+
+}  // namespace
+}  // namespace numora
