@@ -33,9 +33,10 @@ NUMORA_BUILD_PACKAGES=(
 # of a comma locale, and the desktop session of the tests that need a real window manager: a
 # virtual X server, openbox, a session bus with the accessibility bus and its Python client, the
 # X tools that look at the windows, GNOME's palette through the GTK platform theme, and the
-# screen reader Orca, with pgrep, by which it and its test find an Orca already running.
+# screen reader Orca, with pgrep, by which it and its test find an Orca already running; and the
+# CJK font in which the Chinese and Japanese windows are laid out.
 NUMORA_TEST_PACKAGES=(locales xvfb openbox dbus x11-utils xdotool python3 qt6-gtk-platformtheme
-    at-spi2-core python3-pyatspi orca procps)
+    at-spi2-core python3-pyatspi orca procps fonts-noto-cjk)
 
 # What the test script's checks need besides: clang-format for the sources' layout, and for the
 # sanitizer and fuzzing stage clang with its sanitizer and libFuzzer runtimes, and llvm-symbolizer

@@ -34,4 +34,7 @@ type_expression '(1+2)^3/4'
 [ -z "${SCREENSHOT:-}" ] || import -frame -window "$calculator_window" "$SCREENSHOT"
 end_calculator
 expect_lines "$app/history.txt" '2sin(30)+1' '   2' '(1+2)^3/4' '   6.75'
+# Qt's own translations, which give its dialogs' buttons the user's language, lie where the
+# calculator looks for them.
+[ -s "$app/translations/qtbase_de.qm" ] && [ -s "$app/translations/qtbase_zh_CN.qm" ]
 echo "The calculator ran, saved and restored its history in $(basename "$folder")"
