@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace numora {
@@ -12,6 +13,12 @@ struct LanguagesCase {
     std::map<std::string, QString> environment;
     QStringList languages;
 };
+
+// The environment, for the test's name: "LANG=de_DE.UTF-8 LANGUAGE=de".
+void PrintTo(const LanguagesCase& languagesCase, std::ostream* out) {
+    for (const auto& [name, value] : languagesCase.environment)
+        *out << name << '=' << value.toStdString() << ' ';
+}
 
 class PosixUiLanguagesTest : public testing::TestWithParam<LanguagesCase> {};
 
