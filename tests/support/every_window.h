@@ -1,9 +1,13 @@
-// The texts that do not read in any window of the calculator: the main window with its menus, the
-// options dialog, the about box and a catalog window with its three pages.
+// The texts that do not read, or do not show whole, in any window of the calculator: the main
+// window with its menus, the options dialog, the about box and a catalog window with its three
+// pages.
 #pragma once
 
+#include <QTest>
 #include <string>
 
+#include "tests/support/catalog_layout_faults.h"
+#include "tests/support/clipped_controls.h"
 #include "tests/support/readable_texts.h"
 #include "ui/catalog/catalog_window.h"
 #include "ui/dialogs/about_box.h"
@@ -20,6 +24,29 @@ inline QStringList UnreadableTextsOfEveryWindow(CalculatorWindow& window,
     QStringList found = UnreadableTexts(window);
     for (QWidget* other : std::initializer_list<QWidget*>{&options, &about, &catalog})
         found += UnreadableTexts(*other);
+    return found;
+}
+
+// Each fault as "window: fault", the main window's and those of the others shown over it.
+inline QStringList ClippedTextsOfEveryWindow(CalculatorWindow& window,
+                                             const std::string& settingsPath) {
+    QStringList found;
+    const auto check = [&found](QWidget& shown, const auto& faultsOf) {
+        shown.show();
+        const QStringList faults = QTest::qWaitForWindowExposed(&shown)
+                                       ? faultsOf(shown)
+                                       : QStringList{QStringLiteral("not shown")};
+        for (const QString& fault : faults)
+            found << QStringLiteral("%1: %2").arg(shown.metaObject()->className(), fault);
+    };
+    check(window, [](const QWidget& shown) { return ClippedControls(shown); });
+    OptionsDialog options(settingsPath, &window);
+    options.LoadSettings();
+    check(options, LayoutFaults);
+    AboutBox about(&window);
+    check(about, LayoutFaults);
+    CatalogWindow catalog(&window);
+    check(catalog, [&catalog](const QWidget&) { return LayoutFaultsOnEveryPage(catalog); });
     return found;
 }
 

@@ -30,7 +30,7 @@ private:
     void Apply() {
         const QSize size = ScaledToFont(widget_, design_);
         if (hold_ == Hold::Exactly)
-            widget_.setFixedSize(size);
+            widget_.setFixedSize(size.expandedTo(widget_.minimumSizeHint()));
         else
             widget_.setMinimumSize(size);
     }

@@ -18,7 +18,8 @@ inline constexpr int kCatalogPointSize = 8;
 QSize ScaledToFont(const QWidget& widget, QSize design);
 
 // Holds the widget at exactly the design size scaled to its font, now and after each change of
-// its font.
+// its font; where its content needs more, as a field does with the taller characters of a
+// Chinese or Japanese font, at what it needs.
 void KeepDesignSize(QWidget& widget, QSize design);
 
 // Holds the widget at least at the design size scaled to its font; layouts may give it more.

@@ -3,7 +3,7 @@
 // and every text shows whole.
 #include <QFontDatabase>
 
-#include "tests/support/layout_faults.h"
+#include "tests/support/catalog_layout_faults.h"
 #include "tests/support/spoken_name.h"
 #include "tests/ui/catalog/catalog_window_fixture.h"
 
@@ -12,26 +12,6 @@ namespace {
 
 class CatalogLayoutTest : public CatalogWindowTest {
 protected:
-    // The controls' faults on each of the three pages, with the longest unit in the converter's
-    // labels.
-    QStringList FaultsOnEveryPage() {
-        Control<QListWidget>("factors").setCurrentRow(LongestUnitRow());
-        QStringList faults;
-        for (int page = 0; page < 3; ++page) {
-            ShowPage(page);
-            SettleLayouts(*window);
-            faults += LayoutFaults(*window);
-        }
-        faults.removeDuplicates();
-        return faults;
-    }
-
-    int LongestUnitRow() {
-        const QList<QListWidgetItem*> found =
-            Control<QListWidget>("factors").findItems("mi/hour*s", Qt::MatchContains);
-        return Control<QListWidget>("factors").row(found.value(0));
-    }
-
     QRect PlaceInPage(const char* name) {
         const auto& control = Control<QWidget>(name);
         const QWidget* page = Control<QTabWidget>("pages").currentWidget();
@@ -81,7 +61,8 @@ TEST_F(CatalogLayoutTest, AtTheDesignFontThePagesKeepTheirPlaces) {
 
     // Each unit stands 3 pixels right of its field, centred on it.
     ShowPage(1);
-    Control<QListWidget>("factors").setCurrentRow(LongestUnitRow());
+    auto& factors = Control<QListWidget>("factors");
+    factors.setCurrentRow(LongestUnitRow(factors));
     SettleLayouts(*window);
     for (const char* unit : {"upperUnit", "lowerUnit"}) {
         SCOPED_TRACE(unit);
@@ -96,7 +77,7 @@ TEST_F(CatalogLayoutTest, ALargerWindowFontGrowsTheWindowAndLeavesEveryTextWhole
     Open();
     const QSize designed = window->size();
     ScaleFonts(*window, 2);
-    EXPECT_EQ(FaultsOnEveryPage().join(u'\n').toStdString(), "");
+    EXPECT_EQ(LayoutFaultsOnEveryPage(*window).join(u'\n').toStdString(), "");
     EXPECT_GT(window->width(), designed.width() * 3 / 2);
     EXPECT_GT(window->height(), designed.height() * 3 / 2);
 }
@@ -105,7 +86,7 @@ TEST_F(CatalogLayoutTest, ALargerWindowFontGrowsTheWindowAndLeavesEveryTextWhole
 TEST_F(CatalogLayoutTest, ALargerApplicationFontLeavesEveryTextWhole) {
     const ScopedApplicationFont larger(16);
     Open();
-    EXPECT_EQ(FaultsOnEveryPage().join(u'\n').toStdString(), "");
+    EXPECT_EQ(LayoutFaultsOnEveryPage(*window).join(u'\n').toStdString(), "");
     EXPECT_GT(window->width(), 303 * 13 / 10);
 }
 
