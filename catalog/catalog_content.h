@@ -1,5 +1,7 @@
 // The catalog's fixed content: function entries, constants and conversion rows, and the category
 // choices that filter them. All texts are Windows-1252 bytes ("\xB2" is the superscript two).
+// The words, category names and constant descriptions, are English and marked for translation in
+// the context kCatalogContext; function entries, rows, values and units are never translated.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +9,8 @@
 #include <string_view>
 
 namespace numora {
+
+inline constexpr char kCatalogContext[] = "numora::Catalog";
 
 // The consecutive rows [first, first + count) of a table.
 struct RowRun {

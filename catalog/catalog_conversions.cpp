@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "base/translation_marks.h"
+
 namespace numora {
 namespace {
 
@@ -341,20 +343,20 @@ constexpr std::array<std::string_view, 318> kConversions = {
 };
 
 constexpr std::array<Category, 14> kCategories = {{
-    {"All", {0, 318}},
-    {"Acceleration", {165, 12}},
-    {"Angle", {126, 21}},
-    {"Area", {30, 56}},
-    {"Density", {302, 16}},
-    {"Energy", {271, 18}},
-    {"Force", {208, 20}},
-    {"Length", {0, 30}},
-    {"Mass", {177, 31}},
-    {"Power", {289, 13}},
-    {"Pressure", {228, 43}},
-    {"Speed", {147, 18}},
-    {"Time", {116, 10}},
-    {"Volume", {86, 30}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "All"), {0, 318}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Acceleration"), {165, 12}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Angle"), {126, 21}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Area"), {30, 56}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Density"), {302, 16}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Energy"), {271, 18}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Force"), {208, 20}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Length"), {0, 30}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Mass"), {177, 31}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Power"), {289, 13}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Pressure"), {228, 43}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Speed"), {147, 18}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Time"), {116, 10}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Volume"), {86, 30}},
 }};
 
 }  // namespace

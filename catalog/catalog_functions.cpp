@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/translation_marks.h"
 #include "engine/functions.h"
 
 namespace numora {
@@ -56,12 +57,12 @@ constexpr std::array<CatalogFunction, 35> kEntries = {{
 }};
 
 constexpr std::array<Category, 6> kCategories = {{
-    {"All", {0, 35}},
-    {"Base", {0, 3}},
-    {"Hyperbolic", {3, 12}},
-    {"Number", {15, 4}},
-    {"Probability", {19, 4}},
-    {"Trigonometry", {23, 12}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "All"), {0, 35}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Base"), {0, 3}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Hyperbolic"), {3, 12}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Number"), {15, 4}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Probability"), {19, 4}},
+    {QT_TRANSLATE_NOOP("numora::Catalog", "Trigonometry"), {23, 12}},
 }};
 
 }  // namespace

@@ -5,32 +5,36 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/translation_marks.h"
+
 namespace numora {
+
+inline constexpr char kPaletteContext[] = "numora::Palette";
 
 // value is 0x00BBGGRR.
 struct PaletteColor {
-    std::string_view name;
-    std::string_view identifier;
+    std::string_view name;        // English, marked for translation in the context kPaletteContext
+    std::string_view identifier;  // what the settings file holds
     uint32_t value;
 };
 
 inline constexpr std::array<PaletteColor, 16> kColorPalette = {{
-    {"Black", "clBlack", 0x000000},
-    {"Maroon", "clMaroon", 0x000080},
-    {"Green", "clGreen", 0x008000},
-    {"Olive", "clOlive", 0x008080},
-    {"Navy", "clNavy", 0x800000},
-    {"Purple", "clPurple", 0x800080},
-    {"Teal", "clTeal", 0x808000},
-    {"Gray", "clGray", 0x808080},
-    {"Silver", "clSilver", 0xC0C0C0},
-    {"Red", "clRed", 0x0000FF},
-    {"Lime", "clLime", 0x00FF00},
-    {"Yellow", "clYellow", 0x00FFFF},
-    {"Blue", "clBlue", 0xFF0000},
-    {"Fuchsia", "clFuchsia", 0xFF00FF},
-    {"Aqua", "clAqua", 0xFFFF00},
-    {"SkyBlue", "clSkyBlue", 0xF0CAA6},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Black"), "clBlack", 0x000000},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Maroon"), "clMaroon", 0x000080},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Green"), "clGreen", 0x008000},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Olive"), "clOlive", 0x008080},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Navy"), "clNavy", 0x800000},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Purple"), "clPurple", 0x800080},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Teal"), "clTeal", 0x808000},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Gray"), "clGray", 0x808080},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Silver"), "clSilver", 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Red"), "clRed", 0x0000FF},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Lime"), "clLime", 0x00FF00},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Yellow"), "clYellow", 0x00FFFF},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Blue"), "clBlue", 0xFF0000},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Fuchsia"), "clFuchsia", 0xFF00FF},
+    {QT_TRANSLATE_NOOP("numora::Palette", "Aqua"), "clAqua", 0xFFFF00},
+    {QT_TRANSLATE_NOOP("numora::Palette", "SkyBlue"), "clSkyBlue", 0xF0CAA6},
 }};
 
 // The entry of the last palette colour, which is also what an unknown identifier selects.

@@ -148,6 +148,42 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
         <source>Vantemor logo</source>
         <translation>Vantemor-Logo</translation>
     </message>
+    <message>
+        <source>About Numora</source>
+        <translation>Über Numora</translation>
+    </message>
+    <message>
+        <source>Vantemor %1</source>
+        <translation>Vantemor %1</translation>
+    </message>
+    <message>
+        <source>Scientific Calculator</source>
+        <translation>Wissenschaftlicher Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Vantemor home page</source>
+        <translation>Vantemor-Homepage</translation>
+    </message>
+    <message>
+        <source>Visit the home page project for support and news.</source>
+        <translation>Besuchen Sie die Homepage des Projekts für Hilfe und Neuigkeiten.</translation>
+    </message>
+    <message>
+        <source>Vantemor e-mail</source>
+        <translation>Vantemor-E-Mail</translation>
+    </message>
+    <message>
+        <source>If you want to report a bug send me an e-mail.</source>
+        <translation>Wenn Sie einen Fehler melden möchten, schreiben Sie mir eine E-Mail.</translation>
+    </message>
+    <message>
+        <source>Programmed by: %1</source>
+        <translation>Programmiert von: %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>numora::CalculatorWindow</name>
@@ -169,6 +205,259 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
     </message>
 </context>
 <context>
+    <name>numora::Catalog</name>
+    <message>
+        <source>Archimedes&apos; Constant.</source>
+        <translation>Archimedes-Konstante.</translation>
+    </message>
+    <message>
+        <source>Natural Logarithmic Base.</source>
+        <translation>Basis des natürlichen Logarithmus.</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s Constant.</source>
+        <translation>Euler-Mascheroni-Konstante.</translation>
+    </message>
+    <message>
+        <source>Golden Ratio.</source>
+        <translation>Goldener Schnitt.</translation>
+    </message>
+    <message>
+        <source>Speed of light in vacuum.</source>
+        <translation>Lichtgeschwindigkeit im Vakuum.</translation>
+    </message>
+    <message>
+        <source>Constant of gravitation.</source>
+        <translation>Gravitationskonstante.</translation>
+    </message>
+    <message>
+        <source>Acceleration of gravity.</source>
+        <translation>Erdbeschleunigung.</translation>
+    </message>
+    <message>
+        <source>Mass of the earth.</source>
+        <translation>Masse der Erde.</translation>
+    </message>
+    <message>
+        <source>Mass of the moon.</source>
+        <translation>Masse des Mondes.</translation>
+    </message>
+    <message>
+        <source>Mass of the proton at rest.</source>
+        <translation>Ruhemasse des Protons.</translation>
+    </message>
+    <message>
+        <source>Mass of the neutron at rest.</source>
+        <translation>Ruhemasse des Neutrons.</translation>
+    </message>
+    <message>
+        <source>Mass of the electron at rest.</source>
+        <translation>Ruhemasse des Elektrons.</translation>
+    </message>
+    <message>
+        <source>Elementary charge.</source>
+        <translation>Elementarladung.</translation>
+    </message>
+    <message>
+        <source>Classical electron radius.</source>
+        <translation>Klassischer Elektronenradius.</translation>
+    </message>
+    <message>
+        <source>Bohr radius.</source>
+        <translation>Bohrscher Radius.</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the electron.</source>
+        <translation>Reduzierte Compton-Wellenlänge des Elektrons.</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the proton.</source>
+        <translation>Reduzierte Compton-Wellenlänge des Protons.</translation>
+    </message>
+    <message>
+        <source>Bohr magneton.</source>
+        <translation>Bohrsches Magneton.</translation>
+    </message>
+    <message>
+        <source>Nuclear magneton.</source>
+        <translation>Kernmagneton.</translation>
+    </message>
+    <message>
+        <source>Magnetic moment of the proton.</source>
+        <translation>Magnetisches Moment des Protons.</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant.</source>
+        <translation>Boltzmann-Konstante.</translation>
+    </message>
+    <message>
+        <source>Planck constant.</source>
+        <translation>Planck-Konstante.</translation>
+    </message>
+    <message>
+        <source>Rydberg constant.</source>
+        <translation>Rydberg-Konstante.</translation>
+    </message>
+    <message>
+        <source>Faraday constant.</source>
+        <translation>Faraday-Konstante.</translation>
+    </message>
+    <message>
+        <source>Gas constant.</source>
+        <translation>Gaskonstante.</translation>
+    </message>
+    <message>
+        <source>Stefan-Boltzmann constant.</source>
+        <translation>Stefan-Boltzmann-Konstante.</translation>
+    </message>
+    <message>
+        <source>Volume of an ideal gas under normal conditions.</source>
+        <translation>Volumen eines idealen Gases unter Normalbedingungen.</translation>
+    </message>
+    <message>
+        <source>Number of Avogadro.</source>
+        <translation>Avogadro-Konstante.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Mathematical constants</source>
+        <translation>Mathematische Konstanten</translation>
+    </message>
+    <message>
+        <source>Physical constants</source>
+        <translation>Physikalische Konstanten</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Beschleunigung</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>Hyperbolisch</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Trigonometrie</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogPage</name>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>K&amp;opieren</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Show by category</source>
+        <translation>Nach Kategorie anzeigen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogWindow</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Katalog</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Conversion factors</source>
+        <translation>Umrechnungsfaktoren</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Konstanten</translation>
+    </message>
+</context>
+<context>
     <name>numora::ConstantsPage</name>
     <message>
         <source>Constant category</source>
@@ -181,6 +470,10 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
     <message>
         <source>Constants</source>
         <translation>Konstanten</translation>
+    </message>
+    <message>
+        <source>%1 constant.</source>
+        <translation>%1 Konstanten.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +493,22 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
     <message>
         <source>Conversion factors</source>
         <translation>Umrechnungsfaktoren</translation>
+    </message>
+    <message>
+        <source>%1 conversion factors.</source>
+        <translation>%1 Umrechnungsfaktoren.</translation>
+    </message>
+    <message>
+        <source>Co&amp;nvert</source>
+        <translation>Umre&amp;chnen</translation>
+    </message>
+    <message>
+        <source>Press ENTER to convert</source>
+        <translation>EINGABE drücken zum Umrechnen</translation>
+    </message>
+    <message>
+        <source>%1 Conversion factors.</source>
+        <translation>%1 Umrechnungsfaktoren.</translation>
     </message>
 </context>
 <context>
@@ -235,6 +544,10 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
         <source>Functions</source>
         <translation>Funktionen</translation>
     </message>
+    <message>
+        <source>%1 functions.</source>
+        <translation>%1 Funktionen.</translation>
+    </message>
 </context>
 <context>
     <name>numora::OptionsDialog</name>
@@ -257,6 +570,129 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
     <message>
         <source>Result font size</source>
         <translation>Schriftgröße der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>Bogenmaß</translation>
+    </message>
+    <message>
+        <source>Display digits</source>
+        <translation>Anzeigestellen</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: </source>
+        <translation>Dezimalstellen: </translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Ausdruck</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Schriftfarbe:</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>History font size:</source>
+        <translation>Schriftgröße des Verlaufs:</translation>
+    </message>
+    <message>
+        <source>Result font size:</source>
+        <translation>Schriftgröße der Ergebnisse:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Palette</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>SkyBlue</source>
+        <translation>Himmelblau</translation>
     </message>
 </context>
 </TS>

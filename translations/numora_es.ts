@@ -148,6 +148,42 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
         <source>Vantemor logo</source>
         <translation>Logotipo de Vantemor</translation>
     </message>
+    <message>
+        <source>About Numora</source>
+        <translation>Acerca de Numora</translation>
+    </message>
+    <message>
+        <source>Vantemor %1</source>
+        <translation>Vantemor %1</translation>
+    </message>
+    <message>
+        <source>Scientific Calculator</source>
+        <translation>Calculadora científica</translation>
+    </message>
+    <message>
+        <source>Vantemor home page</source>
+        <translation>Página web de Vantemor</translation>
+    </message>
+    <message>
+        <source>Visit the home page project for support and news.</source>
+        <translation>Visite la página web del proyecto para obtener ayuda y novedades.</translation>
+    </message>
+    <message>
+        <source>Vantemor e-mail</source>
+        <translation>Correo de Vantemor</translation>
+    </message>
+    <message>
+        <source>If you want to report a bug send me an e-mail.</source>
+        <translation>Si quiere informar de un error, envíeme un correo.</translation>
+    </message>
+    <message>
+        <source>Programmed by: %1</source>
+        <translation>Programado por: %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>numora::CalculatorWindow</name>
@@ -169,6 +205,259 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     </message>
 </context>
 <context>
+    <name>numora::Catalog</name>
+    <message>
+        <source>Archimedes&apos; Constant.</source>
+        <translation>Constante de Arquímedes.</translation>
+    </message>
+    <message>
+        <source>Natural Logarithmic Base.</source>
+        <translation>Base del logaritmo natural.</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s Constant.</source>
+        <translation>Constante de Euler.</translation>
+    </message>
+    <message>
+        <source>Golden Ratio.</source>
+        <translation>Número áureo.</translation>
+    </message>
+    <message>
+        <source>Speed of light in vacuum.</source>
+        <translation>Velocidad de la luz en el vacío.</translation>
+    </message>
+    <message>
+        <source>Constant of gravitation.</source>
+        <translation>Constante de gravitación.</translation>
+    </message>
+    <message>
+        <source>Acceleration of gravity.</source>
+        <translation>Aceleración de la gravedad.</translation>
+    </message>
+    <message>
+        <source>Mass of the earth.</source>
+        <translation>Masa de la Tierra.</translation>
+    </message>
+    <message>
+        <source>Mass of the moon.</source>
+        <translation>Masa de la Luna.</translation>
+    </message>
+    <message>
+        <source>Mass of the proton at rest.</source>
+        <translation>Masa del protón en reposo.</translation>
+    </message>
+    <message>
+        <source>Mass of the neutron at rest.</source>
+        <translation>Masa del neutrón en reposo.</translation>
+    </message>
+    <message>
+        <source>Mass of the electron at rest.</source>
+        <translation>Masa del electrón en reposo.</translation>
+    </message>
+    <message>
+        <source>Elementary charge.</source>
+        <translation>Carga elemental.</translation>
+    </message>
+    <message>
+        <source>Classical electron radius.</source>
+        <translation>Radio clásico del electrón.</translation>
+    </message>
+    <message>
+        <source>Bohr radius.</source>
+        <translation>Radio de Bohr.</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the electron.</source>
+        <translation>Longitud de onda de Compton reducida del electrón.</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the proton.</source>
+        <translation>Longitud de onda de Compton reducida del protón.</translation>
+    </message>
+    <message>
+        <source>Bohr magneton.</source>
+        <translation>Magnetón de Bohr.</translation>
+    </message>
+    <message>
+        <source>Nuclear magneton.</source>
+        <translation>Magnetón nuclear.</translation>
+    </message>
+    <message>
+        <source>Magnetic moment of the proton.</source>
+        <translation>Momento magnético del protón.</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant.</source>
+        <translation>Constante de Boltzmann.</translation>
+    </message>
+    <message>
+        <source>Planck constant.</source>
+        <translation>Constante de Planck.</translation>
+    </message>
+    <message>
+        <source>Rydberg constant.</source>
+        <translation>Constante de Rydberg.</translation>
+    </message>
+    <message>
+        <source>Faraday constant.</source>
+        <translation>Constante de Faraday.</translation>
+    </message>
+    <message>
+        <source>Gas constant.</source>
+        <translation>Constante de los gases.</translation>
+    </message>
+    <message>
+        <source>Stefan-Boltzmann constant.</source>
+        <translation>Constante de Stefan-Boltzmann.</translation>
+    </message>
+    <message>
+        <source>Volume of an ideal gas under normal conditions.</source>
+        <translation>Volumen de un gas ideal en condiciones normales.</translation>
+    </message>
+    <message>
+        <source>Number of Avogadro.</source>
+        <translation>Número de Avogadro.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Mathematical constants</source>
+        <translation>Constantes matemáticas</translation>
+    </message>
+    <message>
+        <source>Physical constants</source>
+        <translation>Constantes físicas</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Aceleración</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energía</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Fuerza</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>Hiperbólicas</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilidad</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Trigonometría</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogPage</name>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Show by category</source>
+        <translation>Mostrar por categoría</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogWindow</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Catálogo</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funciones</translation>
+    </message>
+    <message>
+        <source>Conversion factors</source>
+        <translation>Factores de conversión</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Constantes</translation>
+    </message>
+</context>
+<context>
     <name>numora::ConstantsPage</name>
     <message>
         <source>Constant category</source>
@@ -181,6 +470,10 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     <message>
         <source>Constants</source>
         <translation>Constantes</translation>
+    </message>
+    <message>
+        <source>%1 constant.</source>
+        <translation>%1 constantes.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +493,22 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     <message>
         <source>Conversion factors</source>
         <translation>Factores de conversión</translation>
+    </message>
+    <message>
+        <source>%1 conversion factors.</source>
+        <translation>%1 factores de conversión.</translation>
+    </message>
+    <message>
+        <source>Co&amp;nvert</source>
+        <translation>Co&amp;nvertir</translation>
+    </message>
+    <message>
+        <source>Press ENTER to convert</source>
+        <translation>Pulse INTRO para convertir</translation>
+    </message>
+    <message>
+        <source>%1 Conversion factors.</source>
+        <translation>%1 factores de conversión.</translation>
     </message>
 </context>
 <context>
@@ -235,6 +544,10 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
         <source>Functions</source>
         <translation>Funciones</translation>
     </message>
+    <message>
+        <source>%1 functions.</source>
+        <translation>%1 funciones.</translation>
+    </message>
 </context>
 <context>
     <name>numora::OptionsDialog</name>
@@ -257,6 +570,129 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     <message>
         <source>Result font size</source>
         <translation>Tamaño de letra de los resultados</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Grado</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>Radián</translation>
+    </message>
+    <message>
+        <source>Display digits</source>
+        <translation>Dígitos mostrados</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: </source>
+        <translation>Precisión decimal: </translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresión</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Tamaño de letra:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Color de letra:</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>History font size:</source>
+        <translation>Tamaño de letra del historial:</translation>
+    </message>
+    <message>
+        <source>Result font size:</source>
+        <translation>Tamaño de letra de los resultados:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Palette</name>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Granate</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aguamarina</translation>
+    </message>
+    <message>
+        <source>SkyBlue</source>
+        <translation>Azul cielo</translation>
     </message>
 </context>
 </TS>

@@ -148,6 +148,42 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
         <source>Vantemor logo</source>
         <translation>Logo de Vantemor</translation>
     </message>
+    <message>
+        <source>About Numora</source>
+        <translation>À propos de Numora</translation>
+    </message>
+    <message>
+        <source>Vantemor %1</source>
+        <translation>Vantemor %1</translation>
+    </message>
+    <message>
+        <source>Scientific Calculator</source>
+        <translation>Calculatrice scientifique</translation>
+    </message>
+    <message>
+        <source>Vantemor home page</source>
+        <translation>Site web de Vantemor</translation>
+    </message>
+    <message>
+        <source>Visit the home page project for support and news.</source>
+        <translation>Visitez le site web du projet pour l&apos;aide et les nouvelles.</translation>
+    </message>
+    <message>
+        <source>Vantemor e-mail</source>
+        <translation>Courriel de Vantemor</translation>
+    </message>
+    <message>
+        <source>If you want to report a bug send me an e-mail.</source>
+        <translation>Pour signaler un bogue, envoyez-moi un courriel.</translation>
+    </message>
+    <message>
+        <source>Programmed by: %1</source>
+        <translation>Programmé par : %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>numora::CalculatorWindow</name>
@@ -169,6 +205,259 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     </message>
 </context>
 <context>
+    <name>numora::Catalog</name>
+    <message>
+        <source>Archimedes&apos; Constant.</source>
+        <translation>Constante d&apos;Archimède.</translation>
+    </message>
+    <message>
+        <source>Natural Logarithmic Base.</source>
+        <translation>Base du logarithme naturel.</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s Constant.</source>
+        <translation>Constante d&apos;Euler.</translation>
+    </message>
+    <message>
+        <source>Golden Ratio.</source>
+        <translation>Nombre d&apos;or.</translation>
+    </message>
+    <message>
+        <source>Speed of light in vacuum.</source>
+        <translation>Vitesse de la lumière dans le vide.</translation>
+    </message>
+    <message>
+        <source>Constant of gravitation.</source>
+        <translation>Constante de gravitation.</translation>
+    </message>
+    <message>
+        <source>Acceleration of gravity.</source>
+        <translation>Accélération de la pesanteur.</translation>
+    </message>
+    <message>
+        <source>Mass of the earth.</source>
+        <translation>Masse de la Terre.</translation>
+    </message>
+    <message>
+        <source>Mass of the moon.</source>
+        <translation>Masse de la Lune.</translation>
+    </message>
+    <message>
+        <source>Mass of the proton at rest.</source>
+        <translation>Masse du proton au repos.</translation>
+    </message>
+    <message>
+        <source>Mass of the neutron at rest.</source>
+        <translation>Masse du neutron au repos.</translation>
+    </message>
+    <message>
+        <source>Mass of the electron at rest.</source>
+        <translation>Masse de l&apos;électron au repos.</translation>
+    </message>
+    <message>
+        <source>Elementary charge.</source>
+        <translation>Charge élémentaire.</translation>
+    </message>
+    <message>
+        <source>Classical electron radius.</source>
+        <translation>Rayon classique de l&apos;électron.</translation>
+    </message>
+    <message>
+        <source>Bohr radius.</source>
+        <translation>Rayon de Bohr.</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the electron.</source>
+        <translation>Longueur d&apos;onde de Compton réduite de l&apos;électron.</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the proton.</source>
+        <translation>Longueur d&apos;onde de Compton réduite du proton.</translation>
+    </message>
+    <message>
+        <source>Bohr magneton.</source>
+        <translation>Magnéton de Bohr.</translation>
+    </message>
+    <message>
+        <source>Nuclear magneton.</source>
+        <translation>Magnéton nucléaire.</translation>
+    </message>
+    <message>
+        <source>Magnetic moment of the proton.</source>
+        <translation>Moment magnétique du proton.</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant.</source>
+        <translation>Constante de Boltzmann.</translation>
+    </message>
+    <message>
+        <source>Planck constant.</source>
+        <translation>Constante de Planck.</translation>
+    </message>
+    <message>
+        <source>Rydberg constant.</source>
+        <translation>Constante de Rydberg.</translation>
+    </message>
+    <message>
+        <source>Faraday constant.</source>
+        <translation>Constante de Faraday.</translation>
+    </message>
+    <message>
+        <source>Gas constant.</source>
+        <translation>Constante des gaz parfaits.</translation>
+    </message>
+    <message>
+        <source>Stefan-Boltzmann constant.</source>
+        <translation>Constante de Stefan-Boltzmann.</translation>
+    </message>
+    <message>
+        <source>Volume of an ideal gas under normal conditions.</source>
+        <translation>Volume d&apos;un gaz parfait dans les conditions normales.</translation>
+    </message>
+    <message>
+        <source>Number of Avogadro.</source>
+        <translation>Nombre d&apos;Avogadro.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Mathematical constants</source>
+        <translation>Constantes mathématiques</translation>
+    </message>
+    <message>
+        <source>Physical constants</source>
+        <translation>Constantes physiques</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Accélération</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Masse volumique</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>Hyperbolique</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilité</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Trigonométrie</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogPage</name>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Show by category</source>
+        <translation>Afficher par catégorie</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogWindow</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Fonctions</translation>
+    </message>
+    <message>
+        <source>Conversion factors</source>
+        <translation>Facteurs de conversion</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Constantes</translation>
+    </message>
+</context>
+<context>
     <name>numora::ConstantsPage</name>
     <message>
         <source>Constant category</source>
@@ -181,6 +470,10 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     <message>
         <source>Constants</source>
         <translation>Constantes</translation>
+    </message>
+    <message>
+        <source>%1 constant.</source>
+        <translation>%1 constantes.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +493,22 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     <message>
         <source>Conversion factors</source>
         <translation>Facteurs de conversion</translation>
+    </message>
+    <message>
+        <source>%1 conversion factors.</source>
+        <translation>%1 facteurs de conversion.</translation>
+    </message>
+    <message>
+        <source>Co&amp;nvert</source>
+        <translation>Co&amp;nvertir</translation>
+    </message>
+    <message>
+        <source>Press ENTER to convert</source>
+        <translation>Appuyez sur ENTRÉE pour convertir</translation>
+    </message>
+    <message>
+        <source>%1 Conversion factors.</source>
+        <translation>%1 facteurs de conversion.</translation>
     </message>
 </context>
 <context>
@@ -235,6 +544,10 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
         <source>Functions</source>
         <translation>Fonctions</translation>
     </message>
+    <message>
+        <source>%1 functions.</source>
+        <translation>%1 fonctions.</translation>
+    </message>
 </context>
 <context>
     <name>numora::OptionsDialog</name>
@@ -257,6 +570,129 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     <message>
         <source>Result font size</source>
         <translation>Taille de police des résultats</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Degré</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>Radian</translation>
+    </message>
+    <message>
+        <source>Display digits</source>
+        <translation>Chiffres affichés</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: </source>
+        <translation>Précision décimale : </translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Taille de police :</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Couleur de police :</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>History font size:</source>
+        <translation>Taille de police de l&apos;historique :</translation>
+    </message>
+    <message>
+        <source>Result font size:</source>
+        <translation>Taille de police des résultats :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Palette</name>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Vert clair</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>SkyBlue</source>
+        <translation>Bleu ciel</translation>
     </message>
 </context>
 </TS>

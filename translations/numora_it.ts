@@ -148,6 +148,42 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
         <source>Vantemor logo</source>
         <translation>Logo di Vantemor</translation>
     </message>
+    <message>
+        <source>About Numora</source>
+        <translation>Informazioni su Numora</translation>
+    </message>
+    <message>
+        <source>Vantemor %1</source>
+        <translation>Vantemor %1</translation>
+    </message>
+    <message>
+        <source>Scientific Calculator</source>
+        <translation>Calcolatrice scientifica</translation>
+    </message>
+    <message>
+        <source>Vantemor home page</source>
+        <translation>Sito web di Vantemor</translation>
+    </message>
+    <message>
+        <source>Visit the home page project for support and news.</source>
+        <translation>Visita il sito web del progetto per assistenza e novità.</translation>
+    </message>
+    <message>
+        <source>Vantemor e-mail</source>
+        <translation>E-mail di Vantemor</translation>
+    </message>
+    <message>
+        <source>If you want to report a bug send me an e-mail.</source>
+        <translation>Se vuoi segnalare un errore, mandami un&apos;e-mail.</translation>
+    </message>
+    <message>
+        <source>Programmed by: %1</source>
+        <translation>Programmato da: %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>numora::CalculatorWindow</name>
@@ -169,6 +205,259 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
     </message>
 </context>
 <context>
+    <name>numora::Catalog</name>
+    <message>
+        <source>Archimedes&apos; Constant.</source>
+        <translation>Costante di Archimede.</translation>
+    </message>
+    <message>
+        <source>Natural Logarithmic Base.</source>
+        <translation>Base del logaritmo naturale.</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s Constant.</source>
+        <translation>Costante di Eulero.</translation>
+    </message>
+    <message>
+        <source>Golden Ratio.</source>
+        <translation>Sezione aurea.</translation>
+    </message>
+    <message>
+        <source>Speed of light in vacuum.</source>
+        <translation>Velocità della luce nel vuoto.</translation>
+    </message>
+    <message>
+        <source>Constant of gravitation.</source>
+        <translation>Costante di gravitazione.</translation>
+    </message>
+    <message>
+        <source>Acceleration of gravity.</source>
+        <translation>Accelerazione di gravità.</translation>
+    </message>
+    <message>
+        <source>Mass of the earth.</source>
+        <translation>Massa della Terra.</translation>
+    </message>
+    <message>
+        <source>Mass of the moon.</source>
+        <translation>Massa della Luna.</translation>
+    </message>
+    <message>
+        <source>Mass of the proton at rest.</source>
+        <translation>Massa del protone a riposo.</translation>
+    </message>
+    <message>
+        <source>Mass of the neutron at rest.</source>
+        <translation>Massa del neutrone a riposo.</translation>
+    </message>
+    <message>
+        <source>Mass of the electron at rest.</source>
+        <translation>Massa dell&apos;elettrone a riposo.</translation>
+    </message>
+    <message>
+        <source>Elementary charge.</source>
+        <translation>Carica elementare.</translation>
+    </message>
+    <message>
+        <source>Classical electron radius.</source>
+        <translation>Raggio classico dell&apos;elettrone.</translation>
+    </message>
+    <message>
+        <source>Bohr radius.</source>
+        <translation>Raggio di Bohr.</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the electron.</source>
+        <translation>Lunghezza d&apos;onda Compton ridotta dell&apos;elettrone.</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the proton.</source>
+        <translation>Lunghezza d&apos;onda Compton ridotta del protone.</translation>
+    </message>
+    <message>
+        <source>Bohr magneton.</source>
+        <translation>Magnetone di Bohr.</translation>
+    </message>
+    <message>
+        <source>Nuclear magneton.</source>
+        <translation>Magnetone nucleare.</translation>
+    </message>
+    <message>
+        <source>Magnetic moment of the proton.</source>
+        <translation>Momento magnetico del protone.</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant.</source>
+        <translation>Costante di Boltzmann.</translation>
+    </message>
+    <message>
+        <source>Planck constant.</source>
+        <translation>Costante di Planck.</translation>
+    </message>
+    <message>
+        <source>Rydberg constant.</source>
+        <translation>Costante di Rydberg.</translation>
+    </message>
+    <message>
+        <source>Faraday constant.</source>
+        <translation>Costante di Faraday.</translation>
+    </message>
+    <message>
+        <source>Gas constant.</source>
+        <translation>Costante dei gas.</translation>
+    </message>
+    <message>
+        <source>Stefan-Boltzmann constant.</source>
+        <translation>Costante di Stefan-Boltzmann.</translation>
+    </message>
+    <message>
+        <source>Volume of an ideal gas under normal conditions.</source>
+        <translation>Volume di un gas ideale in condizioni normali.</translation>
+    </message>
+    <message>
+        <source>Number of Avogadro.</source>
+        <translation>Numero di Avogadro.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>Mathematical constants</source>
+        <translation>Costanti matematiche</translation>
+    </message>
+    <message>
+        <source>Physical constants</source>
+        <translation>Costanti fisiche</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Accelerazione</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densità</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Forza</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lunghezza</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>Iperboliche</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilità</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Trigonometria</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogPage</name>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Show by category</source>
+        <translation>Mostra per categoria</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogWindow</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Catalogo</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funzioni</translation>
+    </message>
+    <message>
+        <source>Conversion factors</source>
+        <translation>Fattori di conversione</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Costanti</translation>
+    </message>
+</context>
+<context>
     <name>numora::ConstantsPage</name>
     <message>
         <source>Constant category</source>
@@ -181,6 +470,10 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
     <message>
         <source>Constants</source>
         <translation>Costanti</translation>
+    </message>
+    <message>
+        <source>%1 constant.</source>
+        <translation>%1 costanti.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +493,22 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
     <message>
         <source>Conversion factors</source>
         <translation>Fattori di conversione</translation>
+    </message>
+    <message>
+        <source>%1 conversion factors.</source>
+        <translation>%1 fattori di conversione.</translation>
+    </message>
+    <message>
+        <source>Co&amp;nvert</source>
+        <translation>Co&amp;nverti</translation>
+    </message>
+    <message>
+        <source>Press ENTER to convert</source>
+        <translation>Premere INVIO per convertire</translation>
+    </message>
+    <message>
+        <source>%1 Conversion factors.</source>
+        <translation>%1 fattori di conversione.</translation>
     </message>
 </context>
 <context>
@@ -235,6 +544,10 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
         <source>Functions</source>
         <translation>Funzioni</translation>
     </message>
+    <message>
+        <source>%1 functions.</source>
+        <translation>%1 funzioni.</translation>
+    </message>
 </context>
 <context>
     <name>numora::OptionsDialog</name>
@@ -257,6 +570,129 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
     <message>
         <source>Result font size</source>
         <translation>Dimensione del carattere dei risultati</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Gradi</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>Radianti</translation>
+    </message>
+    <message>
+        <source>Display digits</source>
+        <translation>Cifre visualizzate</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: </source>
+        <translation>Precisione decimale: </translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Espressione</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Dimensione carattere:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Colore carattere:</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Visualizzazione</translation>
+    </message>
+    <message>
+        <source>History font size:</source>
+        <translation>Dimensione carattere cronologia:</translation>
+    </message>
+    <message>
+        <source>Result font size:</source>
+        <translation>Dimensione carattere risultati:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Palette</name>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Marrone</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Blu marino</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Porpora</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde acqua</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argento</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Acqua</translation>
+    </message>
+    <message>
+        <source>SkyBlue</source>
+        <translation>Azzurro cielo</translation>
     </message>
 </context>
 </TS>

@@ -148,6 +148,42 @@ pipe stops reading, numora-eval ends quietly.</source>
         <source>Vantemor logo</source>
         <translation>Vantemor のロゴ</translation>
     </message>
+    <message>
+        <source>About Numora</source>
+        <translation>Numora について</translation>
+    </message>
+    <message>
+        <source>Vantemor %1</source>
+        <translation>Vantemor %1</translation>
+    </message>
+    <message>
+        <source>Scientific Calculator</source>
+        <translation>関数電卓</translation>
+    </message>
+    <message>
+        <source>Vantemor home page</source>
+        <translation>Vantemor ホームページ</translation>
+    </message>
+    <message>
+        <source>Visit the home page project for support and news.</source>
+        <translation>サポートとお知らせはプロジェクトのホームページをご覧ください。</translation>
+    </message>
+    <message>
+        <source>Vantemor e-mail</source>
+        <translation>Vantemor 電子メール</translation>
+    </message>
+    <message>
+        <source>If you want to report a bug send me an e-mail.</source>
+        <translation>バグの報告は電子メールでお送りください。</translation>
+    </message>
+    <message>
+        <source>Programmed by: %1</source>
+        <translation>作成者: %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>numora::CalculatorWindow</name>
@@ -169,6 +205,259 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
+    <name>numora::Catalog</name>
+    <message>
+        <source>Archimedes&apos; Constant.</source>
+        <translation>アルキメデスの定数。</translation>
+    </message>
+    <message>
+        <source>Natural Logarithmic Base.</source>
+        <translation>自然対数の底。</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s Constant.</source>
+        <translation>オイラーの定数。</translation>
+    </message>
+    <message>
+        <source>Golden Ratio.</source>
+        <translation>黄金比。</translation>
+    </message>
+    <message>
+        <source>Speed of light in vacuum.</source>
+        <translation>真空中の光速。</translation>
+    </message>
+    <message>
+        <source>Constant of gravitation.</source>
+        <translation>万有引力定数。</translation>
+    </message>
+    <message>
+        <source>Acceleration of gravity.</source>
+        <translation>重力加速度。</translation>
+    </message>
+    <message>
+        <source>Mass of the earth.</source>
+        <translation>地球の質量。</translation>
+    </message>
+    <message>
+        <source>Mass of the moon.</source>
+        <translation>月の質量。</translation>
+    </message>
+    <message>
+        <source>Mass of the proton at rest.</source>
+        <translation>陽子の静止質量。</translation>
+    </message>
+    <message>
+        <source>Mass of the neutron at rest.</source>
+        <translation>中性子の静止質量。</translation>
+    </message>
+    <message>
+        <source>Mass of the electron at rest.</source>
+        <translation>電子の静止質量。</translation>
+    </message>
+    <message>
+        <source>Elementary charge.</source>
+        <translation>電気素量。</translation>
+    </message>
+    <message>
+        <source>Classical electron radius.</source>
+        <translation>古典電子半径。</translation>
+    </message>
+    <message>
+        <source>Bohr radius.</source>
+        <translation>ボーア半径。</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the electron.</source>
+        <translation>電子の換算コンプトン波長。</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the proton.</source>
+        <translation>陽子の換算コンプトン波長。</translation>
+    </message>
+    <message>
+        <source>Bohr magneton.</source>
+        <translation>ボーア磁子。</translation>
+    </message>
+    <message>
+        <source>Nuclear magneton.</source>
+        <translation>核磁子。</translation>
+    </message>
+    <message>
+        <source>Magnetic moment of the proton.</source>
+        <translation>陽子の磁気モーメント。</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant.</source>
+        <translation>ボルツマン定数。</translation>
+    </message>
+    <message>
+        <source>Planck constant.</source>
+        <translation>プランク定数。</translation>
+    </message>
+    <message>
+        <source>Rydberg constant.</source>
+        <translation>リュードベリ定数。</translation>
+    </message>
+    <message>
+        <source>Faraday constant.</source>
+        <translation>ファラデー定数。</translation>
+    </message>
+    <message>
+        <source>Gas constant.</source>
+        <translation>気体定数。</translation>
+    </message>
+    <message>
+        <source>Stefan-Boltzmann constant.</source>
+        <translation>シュテファン＝ボルツマン定数。</translation>
+    </message>
+    <message>
+        <source>Volume of an ideal gas under normal conditions.</source>
+        <translation>標準状態における理想気体の体積。</translation>
+    </message>
+    <message>
+        <source>Number of Avogadro.</source>
+        <translation>アボガドロ数。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Mathematical constants</source>
+        <translation>数学定数</translation>
+    </message>
+    <message>
+        <source>Physical constants</source>
+        <translation>物理定数</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>加速度</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面積</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>エネルギー</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>力</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>質量</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>仕事率</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>圧力</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速さ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>体積</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>双曲線</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>確率</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>三角</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogPage</name>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>コピー(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Show by category</source>
+        <translation>カテゴリ別に表示</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogWindow</name>
+    <message>
+        <source>Catalog</source>
+        <translation>カタログ</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>関数</translation>
+    </message>
+    <message>
+        <source>Conversion factors</source>
+        <translation>換算係数</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>定数</translation>
+    </message>
+</context>
+<context>
     <name>numora::ConstantsPage</name>
     <message>
         <source>Constant category</source>
@@ -181,6 +470,10 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Constants</source>
         <translation>定数</translation>
+    </message>
+    <message>
+        <source>%1 constant.</source>
+        <translation>%1 個の定数。</translation>
     </message>
 </context>
 <context>
@@ -200,6 +493,22 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Conversion factors</source>
         <translation>換算係数</translation>
+    </message>
+    <message>
+        <source>%1 conversion factors.</source>
+        <translation>%1 個の換算係数。</translation>
+    </message>
+    <message>
+        <source>Co&amp;nvert</source>
+        <translation>換算(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Press ENTER to convert</source>
+        <translation>Enter キーで換算</translation>
+    </message>
+    <message>
+        <source>%1 Conversion factors.</source>
+        <translation>%1 個の換算係数。</translation>
     </message>
 </context>
 <context>
@@ -235,6 +544,10 @@ pipe stops reading, numora-eval ends quietly.</source>
         <source>Functions</source>
         <translation>関数</translation>
     </message>
+    <message>
+        <source>%1 functions.</source>
+        <translation>%1 個の関数。</translation>
+    </message>
 </context>
 <context>
     <name>numora::OptionsDialog</name>
@@ -257,6 +570,129 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Result font size</source>
         <translation>結果のフォントサイズ</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>ラジアン</translation>
+    </message>
+    <message>
+        <source>Display digits</source>
+        <translation>表示桁数</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: </source>
+        <translation>小数点以下の桁数: </translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>式</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>フォントサイズ:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>フォントの色:</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>History font size:</source>
+        <translation>履歴のフォントサイズ:</translation>
+    </message>
+    <message>
+        <source>Result font size:</source>
+        <translation>結果のフォントサイズ:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Palette</name>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>えび茶</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>オリーブ</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>濃紺</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>青緑</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>銀</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>ライム</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>赤紫</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>水色</translation>
+    </message>
+    <message>
+        <source>SkyBlue</source>
+        <translation>空色</translation>
     </message>
 </context>
 </TS>

@@ -148,6 +148,42 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
         <source>Vantemor logo</source>
         <translation>Logotipo do Vantemor</translation>
     </message>
+    <message>
+        <source>About Numora</source>
+        <translation>Sobre o Numora</translation>
+    </message>
+    <message>
+        <source>Vantemor %1</source>
+        <translation>Vantemor %1</translation>
+    </message>
+    <message>
+        <source>Scientific Calculator</source>
+        <translation>Calculadora científica</translation>
+    </message>
+    <message>
+        <source>Vantemor home page</source>
+        <translation>Página do Vantemor</translation>
+    </message>
+    <message>
+        <source>Visit the home page project for support and news.</source>
+        <translation>Visite a página do projeto para suporte e novidades.</translation>
+    </message>
+    <message>
+        <source>Vantemor e-mail</source>
+        <translation>E-mail do Vantemor</translation>
+    </message>
+    <message>
+        <source>If you want to report a bug send me an e-mail.</source>
+        <translation>Se quiser relatar um erro, envie-me um e-mail.</translation>
+    </message>
+    <message>
+        <source>Programmed by: %1</source>
+        <translation>Programado por: %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>numora::CalculatorWindow</name>
@@ -169,6 +205,259 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     </message>
 </context>
 <context>
+    <name>numora::Catalog</name>
+    <message>
+        <source>Archimedes&apos; Constant.</source>
+        <translation>Constante de Arquimedes.</translation>
+    </message>
+    <message>
+        <source>Natural Logarithmic Base.</source>
+        <translation>Base do logaritmo natural.</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s Constant.</source>
+        <translation>Constante de Euler.</translation>
+    </message>
+    <message>
+        <source>Golden Ratio.</source>
+        <translation>Razão áurea.</translation>
+    </message>
+    <message>
+        <source>Speed of light in vacuum.</source>
+        <translation>Velocidade da luz no vácuo.</translation>
+    </message>
+    <message>
+        <source>Constant of gravitation.</source>
+        <translation>Constante gravitacional.</translation>
+    </message>
+    <message>
+        <source>Acceleration of gravity.</source>
+        <translation>Aceleração da gravidade.</translation>
+    </message>
+    <message>
+        <source>Mass of the earth.</source>
+        <translation>Massa da Terra.</translation>
+    </message>
+    <message>
+        <source>Mass of the moon.</source>
+        <translation>Massa da Lua.</translation>
+    </message>
+    <message>
+        <source>Mass of the proton at rest.</source>
+        <translation>Massa do próton em repouso.</translation>
+    </message>
+    <message>
+        <source>Mass of the neutron at rest.</source>
+        <translation>Massa do nêutron em repouso.</translation>
+    </message>
+    <message>
+        <source>Mass of the electron at rest.</source>
+        <translation>Massa do elétron em repouso.</translation>
+    </message>
+    <message>
+        <source>Elementary charge.</source>
+        <translation>Carga elementar.</translation>
+    </message>
+    <message>
+        <source>Classical electron radius.</source>
+        <translation>Raio clássico do elétron.</translation>
+    </message>
+    <message>
+        <source>Bohr radius.</source>
+        <translation>Raio de Bohr.</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the electron.</source>
+        <translation>Comprimento de onda Compton reduzido do elétron.</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the proton.</source>
+        <translation>Comprimento de onda Compton reduzido do próton.</translation>
+    </message>
+    <message>
+        <source>Bohr magneton.</source>
+        <translation>Magnéton de Bohr.</translation>
+    </message>
+    <message>
+        <source>Nuclear magneton.</source>
+        <translation>Magnéton nuclear.</translation>
+    </message>
+    <message>
+        <source>Magnetic moment of the proton.</source>
+        <translation>Momento magnético do próton.</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant.</source>
+        <translation>Constante de Boltzmann.</translation>
+    </message>
+    <message>
+        <source>Planck constant.</source>
+        <translation>Constante de Planck.</translation>
+    </message>
+    <message>
+        <source>Rydberg constant.</source>
+        <translation>Constante de Rydberg.</translation>
+    </message>
+    <message>
+        <source>Faraday constant.</source>
+        <translation>Constante de Faraday.</translation>
+    </message>
+    <message>
+        <source>Gas constant.</source>
+        <translation>Constante dos gases.</translation>
+    </message>
+    <message>
+        <source>Stefan-Boltzmann constant.</source>
+        <translation>Constante de Stefan-Boltzmann.</translation>
+    </message>
+    <message>
+        <source>Volume of an ideal gas under normal conditions.</source>
+        <translation>Volume de um gás ideal nas condições normais.</translation>
+    </message>
+    <message>
+        <source>Number of Avogadro.</source>
+        <translation>Número de Avogadro.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Mathematical constants</source>
+        <translation>Constantes matemáticas</translation>
+    </message>
+    <message>
+        <source>Physical constants</source>
+        <translation>Constantes físicas</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Aceleração</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidade</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Força</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Massa</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pressão</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>Hiperbólicas</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilidade</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Trigonometria</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogPage</name>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Show by category</source>
+        <translation>Mostrar por categoria</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogWindow</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Catálogo</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funções</translation>
+    </message>
+    <message>
+        <source>Conversion factors</source>
+        <translation>Fatores de conversão</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Constantes</translation>
+    </message>
+</context>
+<context>
     <name>numora::ConstantsPage</name>
     <message>
         <source>Constant category</source>
@@ -181,6 +470,10 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     <message>
         <source>Constants</source>
         <translation>Constantes</translation>
+    </message>
+    <message>
+        <source>%1 constant.</source>
+        <translation>%1 constantes.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +493,22 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     <message>
         <source>Conversion factors</source>
         <translation>Fatores de conversão</translation>
+    </message>
+    <message>
+        <source>%1 conversion factors.</source>
+        <translation>%1 fatores de conversão.</translation>
+    </message>
+    <message>
+        <source>Co&amp;nvert</source>
+        <translation>Co&amp;nverter</translation>
+    </message>
+    <message>
+        <source>Press ENTER to convert</source>
+        <translation>Pressione ENTER para converter</translation>
+    </message>
+    <message>
+        <source>%1 Conversion factors.</source>
+        <translation>%1 fatores de conversão.</translation>
     </message>
 </context>
 <context>
@@ -235,6 +544,10 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
         <source>Functions</source>
         <translation>Funções</translation>
     </message>
+    <message>
+        <source>%1 functions.</source>
+        <translation>%1 funções.</translation>
+    </message>
 </context>
 <context>
     <name>numora::OptionsDialog</name>
@@ -257,6 +570,129 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     <message>
         <source>Result font size</source>
         <translation>Tamanho da fonte dos resultados</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>Radiano</translation>
+    </message>
+    <message>
+        <source>Display digits</source>
+        <translation>Dígitos exibidos</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: </source>
+        <translation>Precisão decimal: </translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expressão</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Tamanho da fonte:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Cor da fonte:</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Exibição</translation>
+    </message>
+    <message>
+        <source>History font size:</source>
+        <translation>Tamanho da fonte do histórico:</translation>
+    </message>
+    <message>
+        <source>Result font size:</source>
+        <translation>Tamanho da fonte dos resultados:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Palette</name>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Castanho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul-marinho</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde-azulado</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Cinza</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Prata</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fúcsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Água</translation>
+    </message>
+    <message>
+        <source>SkyBlue</source>
+        <translation>Azul-celeste</translation>
     </message>
 </context>
 </TS>

@@ -148,6 +148,42 @@ pipe stops reading, numora-eval ends quietly.</source>
         <source>Vantemor logo</source>
         <translation>Логотип Vantemor</translation>
     </message>
+    <message>
+        <source>About Numora</source>
+        <translation>О программе Numora</translation>
+    </message>
+    <message>
+        <source>Vantemor %1</source>
+        <translation>Vantemor %1</translation>
+    </message>
+    <message>
+        <source>Scientific Calculator</source>
+        <translation>Научный калькулятор</translation>
+    </message>
+    <message>
+        <source>Vantemor home page</source>
+        <translation>Сайт Vantemor</translation>
+    </message>
+    <message>
+        <source>Visit the home page project for support and news.</source>
+        <translation>Посетите сайт проекта, чтобы получить помощь и новости.</translation>
+    </message>
+    <message>
+        <source>Vantemor e-mail</source>
+        <translation>Почта Vantemor</translation>
+    </message>
+    <message>
+        <source>If you want to report a bug send me an e-mail.</source>
+        <translation>Если хотите сообщить об ошибке, напишите мне письмо.</translation>
+    </message>
+    <message>
+        <source>Programmed by: %1</source>
+        <translation>Автор: %1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
 </context>
 <context>
     <name>numora::CalculatorWindow</name>
@@ -169,6 +205,259 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
+    <name>numora::Catalog</name>
+    <message>
+        <source>Archimedes&apos; Constant.</source>
+        <translation>Постоянная Архимеда.</translation>
+    </message>
+    <message>
+        <source>Natural Logarithmic Base.</source>
+        <translation>Основание натурального логарифма.</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s Constant.</source>
+        <translation>Постоянная Эйлера.</translation>
+    </message>
+    <message>
+        <source>Golden Ratio.</source>
+        <translation>Золотое сечение.</translation>
+    </message>
+    <message>
+        <source>Speed of light in vacuum.</source>
+        <translation>Скорость света в вакууме.</translation>
+    </message>
+    <message>
+        <source>Constant of gravitation.</source>
+        <translation>Гравитационная постоянная.</translation>
+    </message>
+    <message>
+        <source>Acceleration of gravity.</source>
+        <translation>Ускорение свободного падения.</translation>
+    </message>
+    <message>
+        <source>Mass of the earth.</source>
+        <translation>Масса Земли.</translation>
+    </message>
+    <message>
+        <source>Mass of the moon.</source>
+        <translation>Масса Луны.</translation>
+    </message>
+    <message>
+        <source>Mass of the proton at rest.</source>
+        <translation>Масса покоя протона.</translation>
+    </message>
+    <message>
+        <source>Mass of the neutron at rest.</source>
+        <translation>Масса покоя нейтрона.</translation>
+    </message>
+    <message>
+        <source>Mass of the electron at rest.</source>
+        <translation>Масса покоя электрона.</translation>
+    </message>
+    <message>
+        <source>Elementary charge.</source>
+        <translation>Элементарный заряд.</translation>
+    </message>
+    <message>
+        <source>Classical electron radius.</source>
+        <translation>Классический радиус электрона.</translation>
+    </message>
+    <message>
+        <source>Bohr radius.</source>
+        <translation>Боровский радиус.</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the electron.</source>
+        <translation>Приведённая комптоновская длина волны электрона.</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the proton.</source>
+        <translation>Приведённая комптоновская длина волны протона.</translation>
+    </message>
+    <message>
+        <source>Bohr magneton.</source>
+        <translation>Магнетон Бора.</translation>
+    </message>
+    <message>
+        <source>Nuclear magneton.</source>
+        <translation>Ядерный магнетон.</translation>
+    </message>
+    <message>
+        <source>Magnetic moment of the proton.</source>
+        <translation>Магнитный момент протона.</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant.</source>
+        <translation>Постоянная Больцмана.</translation>
+    </message>
+    <message>
+        <source>Planck constant.</source>
+        <translation>Постоянная Планка.</translation>
+    </message>
+    <message>
+        <source>Rydberg constant.</source>
+        <translation>Постоянная Ридберга.</translation>
+    </message>
+    <message>
+        <source>Faraday constant.</source>
+        <translation>Постоянная Фарадея.</translation>
+    </message>
+    <message>
+        <source>Gas constant.</source>
+        <translation>Газовая постоянная.</translation>
+    </message>
+    <message>
+        <source>Stefan-Boltzmann constant.</source>
+        <translation>Постоянная Стефана — Больцмана.</translation>
+    </message>
+    <message>
+        <source>Volume of an ideal gas under normal conditions.</source>
+        <translation>Объём идеального газа при нормальных условиях.</translation>
+    </message>
+    <message>
+        <source>Number of Avogadro.</source>
+        <translation>Число Авогадро.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Mathematical constants</source>
+        <translation>Математические постоянные</translation>
+    </message>
+    <message>
+        <source>Physical constants</source>
+        <translation>Физические постоянные</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Ускорение</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Площадь</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Плотность</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Энергия</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Масса</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Мощность</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Объём</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>Гиперболические</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Числа</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Вероятность</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Тригонометрия</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogPage</name>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Show by category</source>
+        <translation>Показать по категории</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogWindow</name>
+    <message>
+        <source>Catalog</source>
+        <translation>Каталог</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Функции</translation>
+    </message>
+    <message>
+        <source>Conversion factors</source>
+        <translation>Коэффициенты пересчёта</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Постоянные</translation>
+    </message>
+</context>
+<context>
     <name>numora::ConstantsPage</name>
     <message>
         <source>Constant category</source>
@@ -181,6 +470,10 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Constants</source>
         <translation>Константы</translation>
+    </message>
+    <message>
+        <source>%1 constant.</source>
+        <translation>Постоянных: %1.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +493,22 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Conversion factors</source>
         <translation>Коэффициенты преобразования</translation>
+    </message>
+    <message>
+        <source>%1 conversion factors.</source>
+        <translation>Коэффициентов пересчёта: %1.</translation>
+    </message>
+    <message>
+        <source>Co&amp;nvert</source>
+        <translation>&amp;Пересчитать</translation>
+    </message>
+    <message>
+        <source>Press ENTER to convert</source>
+        <translation>Нажмите ВВОД для пересчёта</translation>
+    </message>
+    <message>
+        <source>%1 Conversion factors.</source>
+        <translation>Коэффициентов пересчёта: %1.</translation>
     </message>
 </context>
 <context>
@@ -235,6 +544,10 @@ pipe stops reading, numora-eval ends quietly.</source>
         <source>Functions</source>
         <translation>Функции</translation>
     </message>
+    <message>
+        <source>%1 functions.</source>
+        <translation>Функций: %1.</translation>
+    </message>
 </context>
 <context>
     <name>numora::OptionsDialog</name>
@@ -257,6 +570,129 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Result font size</source>
         <translation>Размер шрифта результатов</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Градусы</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>Радианы</translation>
+    </message>
+    <message>
+        <source>Display digits</source>
+        <translation>Отображаемые цифры</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: </source>
+        <translation>Точность (знаков после запятой): </translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Выражение</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>Размер шрифта:</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>Цвет шрифта:</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Отображение</translation>
+    </message>
+    <message>
+        <source>History font size:</source>
+        <translation>Размер шрифта журнала:</translation>
+    </message>
+    <message>
+        <source>Result font size:</source>
+        <translation>Размер шрифта результатов:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Palette</name>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Тёмно-бордовый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Оливковый</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Тёмно-синий</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Сине-зелёный</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Серебристый</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Лаймовый</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Фуксия</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>SkyBlue</source>
+        <translation>Небесно-голубой</translation>
     </message>
 </context>
 </TS>

@@ -148,6 +148,42 @@ pipe stops reading, numora-eval ends quietly.</source>
         <source>Vantemor logo</source>
         <translation>Vantemor 标志</translation>
     </message>
+    <message>
+        <source>About Numora</source>
+        <translation>关于 Numora</translation>
+    </message>
+    <message>
+        <source>Vantemor %1</source>
+        <translation>Vantemor %1</translation>
+    </message>
+    <message>
+        <source>Scientific Calculator</source>
+        <translation>科学计算器</translation>
+    </message>
+    <message>
+        <source>Vantemor home page</source>
+        <translation>Vantemor 主页</translation>
+    </message>
+    <message>
+        <source>Visit the home page project for support and news.</source>
+        <translation>访问项目主页以获取支持和新闻。</translation>
+    </message>
+    <message>
+        <source>Vantemor e-mail</source>
+        <translation>Vantemor 电子邮件</translation>
+    </message>
+    <message>
+        <source>If you want to report a bug send me an e-mail.</source>
+        <translation>如果要报告错误，请给我发电子邮件。</translation>
+    </message>
+    <message>
+        <source>Programmed by: %1</source>
+        <translation>作者：%1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>numora::CalculatorWindow</name>
@@ -169,6 +205,259 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
+    <name>numora::Catalog</name>
+    <message>
+        <source>Archimedes&apos; Constant.</source>
+        <translation>阿基米德常数。</translation>
+    </message>
+    <message>
+        <source>Natural Logarithmic Base.</source>
+        <translation>自然对数的底。</translation>
+    </message>
+    <message>
+        <source>Euler&apos;s Constant.</source>
+        <translation>欧拉常数。</translation>
+    </message>
+    <message>
+        <source>Golden Ratio.</source>
+        <translation>黄金比例。</translation>
+    </message>
+    <message>
+        <source>Speed of light in vacuum.</source>
+        <translation>真空中的光速。</translation>
+    </message>
+    <message>
+        <source>Constant of gravitation.</source>
+        <translation>万有引力常数。</translation>
+    </message>
+    <message>
+        <source>Acceleration of gravity.</source>
+        <translation>重力加速度。</translation>
+    </message>
+    <message>
+        <source>Mass of the earth.</source>
+        <translation>地球质量。</translation>
+    </message>
+    <message>
+        <source>Mass of the moon.</source>
+        <translation>月球质量。</translation>
+    </message>
+    <message>
+        <source>Mass of the proton at rest.</source>
+        <translation>质子静止质量。</translation>
+    </message>
+    <message>
+        <source>Mass of the neutron at rest.</source>
+        <translation>中子静止质量。</translation>
+    </message>
+    <message>
+        <source>Mass of the electron at rest.</source>
+        <translation>电子静止质量。</translation>
+    </message>
+    <message>
+        <source>Elementary charge.</source>
+        <translation>元电荷。</translation>
+    </message>
+    <message>
+        <source>Classical electron radius.</source>
+        <translation>经典电子半径。</translation>
+    </message>
+    <message>
+        <source>Bohr radius.</source>
+        <translation>玻尔半径。</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the electron.</source>
+        <translation>电子的约化康普顿波长。</translation>
+    </message>
+    <message>
+        <source>Reduced Compton wavelength of the proton.</source>
+        <translation>质子的约化康普顿波长。</translation>
+    </message>
+    <message>
+        <source>Bohr magneton.</source>
+        <translation>玻尔磁子。</translation>
+    </message>
+    <message>
+        <source>Nuclear magneton.</source>
+        <translation>核磁子。</translation>
+    </message>
+    <message>
+        <source>Magnetic moment of the proton.</source>
+        <translation>质子磁矩。</translation>
+    </message>
+    <message>
+        <source>Boltzmann constant.</source>
+        <translation>玻尔兹曼常数。</translation>
+    </message>
+    <message>
+        <source>Planck constant.</source>
+        <translation>普朗克常数。</translation>
+    </message>
+    <message>
+        <source>Rydberg constant.</source>
+        <translation>里德伯常数。</translation>
+    </message>
+    <message>
+        <source>Faraday constant.</source>
+        <translation>法拉第常数。</translation>
+    </message>
+    <message>
+        <source>Gas constant.</source>
+        <translation>气体常数。</translation>
+    </message>
+    <message>
+        <source>Stefan-Boltzmann constant.</source>
+        <translation>斯特藩-玻尔兹曼常数。</translation>
+    </message>
+    <message>
+        <source>Volume of an ideal gas under normal conditions.</source>
+        <translation>标准状况下理想气体的体积。</translation>
+    </message>
+    <message>
+        <source>Number of Avogadro.</source>
+        <translation>阿伏伽德罗常数。</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Mathematical constants</source>
+        <translation>数学常数</translation>
+    </message>
+    <message>
+        <source>Physical constants</source>
+        <translation>物理常数</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>加速度</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>能量</translation>
+    </message>
+    <message>
+        <source>Force</source>
+        <translation>力</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>压强</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>体积</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>双曲</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>概率</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>三角</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogPage</name>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>复制(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Show by category</source>
+        <translation>按类别显示</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>numora::CatalogWindow</name>
+    <message>
+        <source>Catalog</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>函数</translation>
+    </message>
+    <message>
+        <source>Conversion factors</source>
+        <translation>换算系数</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>常数</translation>
+    </message>
+</context>
+<context>
     <name>numora::ConstantsPage</name>
     <message>
         <source>Constant category</source>
@@ -181,6 +470,10 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Constants</source>
         <translation>常数</translation>
+    </message>
+    <message>
+        <source>%1 constant.</source>
+        <translation>共 %1 个常数。</translation>
     </message>
 </context>
 <context>
@@ -200,6 +493,22 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Conversion factors</source>
         <translation>换算系数</translation>
+    </message>
+    <message>
+        <source>%1 conversion factors.</source>
+        <translation>共 %1 个换算系数。</translation>
+    </message>
+    <message>
+        <source>Co&amp;nvert</source>
+        <translation>换算(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Press ENTER to convert</source>
+        <translation>按回车键换算</translation>
+    </message>
+    <message>
+        <source>%1 Conversion factors.</source>
+        <translation>共 %1 个换算系数。</translation>
     </message>
 </context>
 <context>
@@ -235,6 +544,10 @@ pipe stops reading, numora-eval ends quietly.</source>
         <source>Functions</source>
         <translation>函数</translation>
     </message>
+    <message>
+        <source>%1 functions.</source>
+        <translation>共 %1 个函数。</translation>
+    </message>
 </context>
 <context>
     <name>numora::OptionsDialog</name>
@@ -257,6 +570,129 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Result font size</source>
         <translation>结果字号</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>角度制</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>弧度制</translation>
+    </message>
+    <message>
+        <source>Display digits</source>
+        <translation>显示位数</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: </source>
+        <translation>小数精度：</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+    <message>
+        <source>Font size:</source>
+        <translation>字号：</translation>
+    </message>
+    <message>
+        <source>Font color:</source>
+        <translation>字体颜色：</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>History font size:</source>
+        <translation>历史字号：</translation>
+    </message>
+    <message>
+        <source>Result font size:</source>
+        <translation>结果字号：</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>numora::Palette</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>栗色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>橄榄色</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>藏青色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>蓝绿色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>银色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>酸橙色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>紫红色</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>水绿色</translation>
+    </message>
+    <message>
+        <source>SkyBlue</source>
+        <translation>天蓝色</translation>
     </message>
 </context>
 </TS>

@@ -23,8 +23,8 @@ QHBoxLayout* InsetRow(int inset) {
 
 }  // namespace
 
-CatalogPage::CatalogPage(QString rowsName)
-    : rowsName_(std::move(rowsName)), column_(new QVBoxLayout(this)) {
+CatalogPage::CatalogPage(QString statusTemplate)
+    : statusTemplate_(std::move(statusTemplate)), column_(new QVBoxLayout(this)) {
     column_->setContentsMargins(0, 4, 0, 9);
     column_->setSpacing(0);
 }
@@ -41,7 +41,7 @@ void CatalogPage::AddControls(QLayout* controls, int gap) {
 }
 
 QString CatalogPage::StatusText() const {
-    return QString::number(list_->count()) + rowsName_;
+    return statusTemplate_.arg(list_->count());
 }
 
 void CatalogPage::AddRowList(QListWidget* list, int gap) {
@@ -54,9 +54,9 @@ void CatalogPage::AddRowList(QListWidget* list, int gap) {
 
 QPushButton* CatalogPage::AddRowButtons(const QString& namePrefix, const std::function<void()>& add,
                                         const std::function<void()>& copy) {
-    QPushButton* copyButton = NewCatalogButton("C&opy", namePrefix + "CopyButton", this);
-    QPushButton* addButton = NewCatalogButton("&Add", namePrefix + "AddButton", this);
-    QPushButton* closeButton = NewCatalogButton("&Close", namePrefix + "CloseButton", this);
+    QPushButton* copyButton = NewCatalogButton(tr("C&opy"), namePrefix + "CopyButton", this);
+    QPushButton* addButton = NewCatalogButton(tr("&Add"), namePrefix + "AddButton", this);
+    QPushButton* closeButton = NewCatalogButton(tr("&Close"), namePrefix + "CloseButton", this);
     QHBoxLayout* foot = InsetRow(4);
     foot->addWidget(copyButton);
     foot->addSpacing(13);

@@ -28,7 +28,8 @@ signals:
     void AddRequested(const QString& text);
 
 protected:
-    explicit CatalogPage(QString rowsName);
+    // statusTemplate: the status text in the user's language with %1 for the row count.
+    explicit CatalogPage(QString statusTemplate);
 
     // The page's own controls above its list, top to bottom, each gap pixels below the one before.
     // A control spans the page but its right margin; the controls of a layout may reach into it.
@@ -47,7 +48,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString rowsName_;
+    QString statusTemplate_;
     QVBoxLayout* column_;
     QListWidget* list_ = nullptr;
 };

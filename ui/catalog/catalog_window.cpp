@@ -33,7 +33,7 @@ CatalogWindow::CatalogWindow(QWidget* calculator, char decimalSeparator)
     // The calculator window alone decides when the program ends; then this window goes too.
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QWidget::close);
-    setWindowTitle("Catalog");
+    setWindowTitle(tr("Catalog"));
     setFont(UiFont(kCatalogPointSize));
 
     auto* client = new QWidget(this);
@@ -51,10 +51,10 @@ CatalogWindow::CatalogWindow(QWidget* calculator, char decimalSeparator)
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(status_);
 
-    AddPage(new FunctionsPage(*menus), "functionsPage", "Functions");
-    AddPage(new ConverterPage(decimalSeparator, *menus), "converterPage", "Conversion factors");
+    AddPage(new FunctionsPage(*menus), "functionsPage", tr("Functions"));
+    AddPage(new ConverterPage(decimalSeparator, *menus), "converterPage", tr("Conversion factors"));
     // "Constant" in the singular beside the plural captions: kept as users know it.
-    AddPage(new ConstantsPage(decimalSeparator, *menus, pages_), "constantsPage", "Constant");
+    AddPage(new ConstantsPage(decimalSeparator, *menus, pages_), "constantsPage", tr("Constant"));
     pages_->setCurrentIndex(1);
     ShowPageStatus();
     connect(pages_, &QTabWidget::currentChanged, this, &CatalogWindow::ShowPageStatus);

@@ -23,9 +23,9 @@ std::vector<CatalogRow> ConstantRows(const Category& category) {
 }  // namespace
 
 ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwner)
-    // " constant." in the singular whatever the count: kept as users know it.
-    : CatalogPage(QStringLiteral(" constant.")), separator_(separator) {
-    QGroupBox* categoryBox = NewGroupBox("constantCategoryBox", "Show by category");
+    // "constant." in the singular whatever the count: kept as users know it.
+    : CatalogPage(tr("%1 constant.")), separator_(separator) {
+    QGroupBox* categoryBox = NewCategoryBox("constantCategoryBox");
     category_ = AddCategoryList(categoryBox, "constantCategory", tr("Constant category"),
                                 ConstantCategories());
     auto* descriptionBox = new QGroupBox;
@@ -69,7 +69,7 @@ void ConstantsPage::ShowCategory() {
 // With no row selected the description stays as it was.
 void ConstantsPage::ShowSelectedDescription() {
     if (const std::optional<std::size_t> index = SelectedTableIndex(*constants_))
-        description_->setText(FromCp1252(CatalogConstants()[*index].description));
+        description_->setText(CatalogText(CatalogConstants()[*index].description));
 }
 
 std::optional<QString> ConstantsPage::SelectedValue() const {

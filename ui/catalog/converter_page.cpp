@@ -79,13 +79,13 @@ std::vector<CatalogRow> ConversionRows(const Category& category) {
 }  // namespace
 
 ConverterPage::ConverterPage(char separator, PopupMenus& menus)
-    : CatalogPage(QStringLiteral(" conversion factors.")), separator_(separator) {
-    QGroupBox* categoryBox = NewGroupBox("conversionCategoryBox", "Show by category");
+    : CatalogPage(tr("%1 conversion factors.")), separator_(separator) {
+    QGroupBox* categoryBox = NewCategoryBox("conversionCategoryBox");
     category_ = AddCategoryList(categoryBox, "conversionCategory", tr("Conversion category"),
                                 ConversionCategories());
     upperField_ = NewValueField("upperField", tr("Value in the first unit"));
     upperUnit_ = NewUnitLabel("upperUnit");
-    QPushButton* convertButton = NewCatalogButton("Co&nvert", "convertButton", this);
+    QPushButton* convertButton = NewCatalogButton(tr("Co&nvert"), "convertButton", this);
     convertButton->setFocusPolicy(Qt::NoFocus);
     auto* line = new QFrame;
     line->setObjectName("valueSeparator");
@@ -93,7 +93,7 @@ ConverterPage::ConverterPage(char separator, PopupMenus& menus)
     line->setFrameShadow(QFrame::Sunken);
     KeepDesignSize(*line, QSize(173, 2));
     lowerField_ = NewValueField("lowerField", tr("Value in the second unit"));
-    lowerField_->setToolTip("Press ENTER to convert");
+    lowerField_->setToolTip(tr("Press ENTER to convert"));
     ShowResultFieldBackground();
     lowerUnit_ = NewUnitLabel("lowerUnit");
     AddControl(categoryBox, 0);
@@ -152,16 +152,16 @@ bool ConverterPage::ConvertFields(bool reportErrors) {
     const ConverterFocus focus = upperField_->hasFocus()   ? ConverterFocus::Upper
                                  : lowerField_->hasFocus() ? ConverterFocus::Lower
                                                            : ConverterFocus::Elsewhere;
-    std::optional<std::string> error;
     try {
         Convert(fields, focus, SelectedFactorRow(), separator_);
-    } catch (const EngineError& e) {
-        error = e.what();
+    } catch (const EngineError& error) {
+        ShowFields(fields);
+        if (reportErrors)
+            ShowStandardError(this, error);
+        return false;
     }
     ShowFields(fields);
-    if (error && reportErrors)
-        ShowStandardError(this, FromCp1252(*error));
-    return !error;
+    return true;
 }
 
 void ConverterPage::ShowFields(const ConverterFields& fields) {
@@ -219,7 +219,7 @@ void ConverterPage::ShowCategory() {
     ShowRows(*factors_, ConversionRows(ChosenCategory(*category_, ConversionCategories())), true);
     factors_->setFocus();
     // With a capital C here, unlike the page's own status text: kept as users know it.
-    emit StatusTextChanged(QString::number(factors_->count()) + " Conversion factors.");
+    emit StatusTextChanged(tr("%1 Conversion factors.").arg(factors_->count()));
 }
 
 std::optional<QString> ConverterPage::SelectedFactor() const {

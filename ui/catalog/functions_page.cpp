@@ -32,14 +32,14 @@ std::vector<CatalogRow> FunctionRows(const std::vector<std::string_view>& entrie
 
 }  // namespace
 
-FunctionsPage::FunctionsPage(PopupMenus& menus) : CatalogPage(QStringLiteral(" functions.")) {
-    QGroupBox* searchBox = NewGroupBox("searchBox", "Search function");
+FunctionsPage::FunctionsPage(PopupMenus& menus) : CatalogPage(tr("%1 functions.")) {
+    QGroupBox* searchBox = NewGroupBox("searchBox", tr("Search function"));
     search_ = new QLineEdit;
     search_->setObjectName("search");
     search_->setAccessibleName(tr("Search function"));
     KeepDesignSize(*search_, QSize(151, 21));
     PlaceInGroupBox(searchBox, search_);
-    QGroupBox* categoryBox = NewGroupBox("functionCategoryBox", "Show by category");
+    QGroupBox* categoryBox = NewCategoryBox("functionCategoryBox");
     category_ = AddCategoryList(categoryBox, "functionCategory", tr("Function category"),
                                 FunctionCategories());
     AddControl(searchBox, 0);

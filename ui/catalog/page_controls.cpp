@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include "ui/catalog/catalog_page.h"
 #include "ui/catalog/design_size.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/menu_rules.h"
@@ -16,11 +18,19 @@
 
 namespace numora {
 
+QString CatalogText(std::string_view text) {
+    return QCoreApplication::translate(kCatalogContext, std::string(text).c_str());
+}
+
 QGroupBox* NewGroupBox(const QString& name, const QString& caption) {
     auto* box = new QGroupBox(caption);
     box->setObjectName(name);
     KeepDesignMinimum(*box, QSize(287, 45));
     return box;
+}
+
+QGroupBox* NewCategoryBox(const QString& name) {
+    return NewGroupBox(name, CatalogPage::tr("Show by category"));
 }
 
 void PlaceInGroupBox(QGroupBox* box, QWidget* control) {
@@ -42,7 +52,7 @@ QComboBox* AddCategoryList(QGroupBox* box, const QString& name, const QString& a
     list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     PlaceInGroupBox(box, list);
     for (std::size_t index = 0; index < choices.size(); ++index)
-        list->addItem(FromCp1252(choices[index].name), QVariant::fromValue(index));
+        list->addItem(CatalogText(choices[index].name), QVariant::fromValue(index));
     list->setCurrentIndex(0);
     return list;
 }
@@ -101,11 +111,11 @@ void AttachRowMenu(PopupMenus& menus, QWidget* owner, const QListWidget* list, b
         const bool chosen = SelectedRow(*list) >= 0 && (!focusCounts || list->hasFocus());
         return RowItemsEnabled(list->count(), chosen, current);
     };
-    menus.Attach(owner, {{.caption = "Add",
+    menus.Attach(owner, {{.caption = CatalogPage::tr("Add"),
                           .shortcut = QKeySequence(Qt::CTRL | Qt::Key_A),
                           .trigger = std::move(add),
                           .enabled = enabled},
-                         {.caption = "Copy",
+                         {.caption = CatalogPage::tr("Copy"),
                           .shortcut = QKeySequence(Qt::CTRL | Qt::Key_C),
                           .trigger = std::move(copy),
                           .enabled = enabled}});
@@ -113,14 +123,14 @@ void AttachRowMenu(PopupMenus& menus, QWidget* owner, const QListWidget* list, b
 
 void AttachFieldMenu(PopupMenus& menus, QLineEdit* field, const QKeySequence& deleteKey) {
     const auto selection = [field](bool) { return field->hasSelectedText(); };
-    menus.Attach(field, {{.caption = "Copy",
+    menus.Attach(field, {{.caption = CatalogPage::tr("Copy"),
                           .shortcut = QKeySequence(Qt::CTRL | Qt::Key_C),
                           .trigger = [field] { field->copy(); },
                           .enabled = selection},
-                         {.caption = "Select all",
+                         {.caption = CatalogPage::tr("Select all"),
                           .shortcut = QKeySequence(Qt::CTRL | Qt::Key_A),
                           .trigger = [field] { field->selectAll(); }},
-                         {.caption = "Delete",
+                         {.caption = CatalogPage::tr("Delete"),
                           .shortcut = deleteKey,
                           .trigger =
                               [field] {

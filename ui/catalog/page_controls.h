@@ -39,14 +39,21 @@ std::vector<CatalogRow> RunRows(std::span<const Row> table, RowRun run, TextOf t
     return rows;
 }
 
+// A word of the catalog's tables, a category name or a constant's description, in the user's
+// language.
+QString CatalogText(std::string_view text);
+
 // A group box as wide as the page and at least 287 × 45, whose caption names what it holds.
 QGroupBox* NewGroupBox(const QString& name, const QString& caption);
+
+// The group box "Show by category" of a page's category list.
+QGroupBox* NewCategoryBox(const QString& name);
 
 // Puts a control at the left of a group box, below its caption.
 void PlaceInGroupBox(QGroupBox* box, QWidget* control);
 
 // The drop-down list of a category box, at least 151 × 21, called accessibleName, its choices in
-// order, each carrying its place among them; "All" shown.
+// order, each carrying its place among them; "All" shown. The choices show in the user's language.
 QComboBox* AddCategoryList(QGroupBox* box, const QString& name, const QString& accessibleName,
                            std::span<const Category> choices);
 

@@ -63,29 +63,26 @@ QHBoxLayout* BottomLine(QLabel* author, QPushButton* ok) {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(QStringLiteral("About Numora"));
+    setWindowTitle(tr("About Numora"));
     UseCloseOnlyFrame(*this);
     setFont(UiFont(8));
 
     auto* logo = new QLabel(this);
     logo->setPixmap(QPixmap(QStringLiteral(":/numora/logo.jpg")));
     logo->setAccessibleName(tr("Vantemor logo"));
-    auto* nameAndVersion =
-        new QLabel(QStringLiteral("Vantemor %1").arg(QLatin1String(about::kVersion)), this);
+    auto* nameAndVersion = new QLabel(tr("Vantemor %1").arg(QLatin1String(about::kVersion)), this);
     nameAndVersion->setFont(UiFont(11, true));
-    auto* description = new QLabel(QStringLiteral("Scientific Calculator"), this);
+    auto* description = new QLabel(tr("Scientific Calculator"), this);
     auto* homePageLink = new LinkLabel(ShownAddress(QString::fromUtf8(about::kHomePage)),
-                                       QStringLiteral("Vantemor home page"), this);
+                                       tr("Vantemor home page"), this);
     // The wording is the box's own since its first release, kept as users know it.
-    auto* homePageNote =
-        new QLabel(QStringLiteral("Visit the home page project for support and news."), this);
-    auto* emailLink = new LinkLabel(QString::fromUtf8(about::kAuthorEmail),
-                                    QStringLiteral("Vantemor e-mail"), this);
-    auto* emailNote =
-        new QLabel(QStringLiteral("If you want to report a bug send me an e-mail."), this);
-    auto* author = new QLabel(
-        QStringLiteral("Programmed by: %1").arg(QString::fromUtf8(about::kAuthorName)), this);
-    auto* ok = new FittedButton(QStringLiteral("&OK"), this);
+    auto* homePageNote = new QLabel(tr("Visit the home page project for support and news."), this);
+    auto* emailLink =
+        new LinkLabel(QString::fromUtf8(about::kAuthorEmail), tr("Vantemor e-mail"), this);
+    auto* emailNote = new QLabel(tr("If you want to report a bug send me an e-mail."), this);
+    auto* author =
+        new QLabel(tr("Programmed by: %1").arg(QString::fromUtf8(about::kAuthorName)), this);
+    auto* ok = new FittedButton(tr("&OK"), this);
     ok->setMinimumSize(UiPixels(60), UiPixels(28));
     ok->setDefault(true);
 

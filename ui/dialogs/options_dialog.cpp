@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -76,10 +77,10 @@ QGridLayout* ListsBox(QGroupBox* box, int designHeight) {
 // its items need. A screen reader calls the list by name, the labels' words alone repeating from
 // box to box: through the list's own name on Windows, through its label on Linux, where the name
 // of a drop-down list is its chosen item.
-void AddList(QGridLayout* grid, const char* label, QComboBox* list, int width,
+void AddList(QGridLayout* grid, const QString& label, QComboBox* list, int width,
              const QString& name) {
     const int row = grid->count() / 2;  // each row holds a label and a list
-    auto* caption = new QLabel(QString::fromLatin1(label), grid->parentWidget());
+    auto* caption = new QLabel(label, grid->parentWidget());
     caption->setBuddy(list);
     caption->setAccessibleName(name);
     grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
@@ -89,9 +90,8 @@ void AddList(QGridLayout* grid, const char* label, QComboBox* list, int width,
 }
 
 // OK or Cancel: the style's icon beside the text, at least as large as the design's buttons.
-QPushButton* DialogButton(QStyle::StandardPixmap icon, const char* text, QWidget* dialog) {
-    auto* button =
-        new FittedButton(dialog->style()->standardIcon(icon), QString::fromLatin1(text), dialog);
+QPushButton* DialogButton(QStyle::StandardPixmap icon, const QString& text, QWidget* dialog) {
+    auto* button = new FittedButton(dialog->style()->standardIcon(icon), text, dialog);
     button->setMinimumSize(UiPixels(kButtonSize.width()), UiPixels(kButtonSize.height()));
     return button;
 }
@@ -101,7 +101,7 @@ QPushButton* DialogButton(QStyle::StandardPixmap icon, const char* text, QWidget
 OptionsDialog::OptionsDialog(std::string settingsPath, QWidget* parent)
     : QDialog(parent), settingsPath_(std::move(settingsPath)) {
     setObjectName(QStringLiteral("optionsDialog"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     UseCloseOnlyFrame(*this);
     setFont(UiFont(8));
     CreateControls();
@@ -112,42 +112,46 @@ OptionsDialog::OptionsDialog(std::string settingsPath, QWidget* parent)
 }
 
 void OptionsDialog::CreateControls() {
-    auto* angleBox = new QGroupBox(QStringLiteral("Angle"), this);
+    auto* angleBox = new QGroupBox(tr("Angle"), this);
     QGridLayout* angle = BoxGrid(angleBox, 55, QMargins(kRadioInset, kRadioTop, kInset, kBottom));
     angle->setHorizontalSpacing(0);
-    degree_ = new QRadioButton(QStringLiteral("Degree"), angleBox);
-    radian_ = new QRadioButton(QStringLiteral("Radian"), angleBox);
+    degree_ = new QRadioButton(tr("Degree"), angleBox);
+    radian_ = new QRadioButton(tr("Radian"), angleBox);
     angle->addWidget(degree_, 0, 0, Qt::AlignLeft);
     angle->addWidget(radian_, 0, 1, Qt::AlignLeft);
 
-    auto* digitsBox = new QGroupBox(QStringLiteral("Display digits"), this);
+    auto* digitsBox = new QGroupBox(tr("Display digits"), this);
     decimals_ = NumberList(kDecimalsRange);
     // Misspelt on purpose: the status bar shows the same words, and users know them so.
-    AddList(ListsBox(digitsBox, 55), "Decimal presicion: ", decimals_, kWideList,
+    AddList(ListsBox(digitsBox, 55), tr("Decimal presicion: "), decimals_, kWideList,
             tr("Decimal precision"));
 
-    auto* expressionBox = new QGroupBox(QStringLiteral("Expression"), this);
+    auto* expressionBox = new QGroupBox(tr("Expression"), this);
     QGridLayout* expression = ListsBox(expressionBox, 75);
     expressionFontSize_ = NumberList(kExpressionFontSizeRange);
     expressionFontColor_ = new ColorComboBox;
     for (const PaletteColor& entry : kColorPalette) {
         const Rgb rgb = RgbOf(entry.value);
-        expressionFontColor_->AddColor(QString::fromLatin1(entry.name),
-                                       QColor(rgb.red, rgb.green, rgb.blue),
+        const QString name =
+            QCoreApplication::translate(kPaletteContext, std::string(entry.name).c_str());
+        expressionFontColor_->AddColor(name, QColor(rgb.red, rgb.green, rgb.blue),
                                        QString::fromLatin1(entry.identifier));
     }
-    AddList(expression, "Font size:", expressionFontSize_, kWideList, tr("Expression font size"));
-    AddList(expression, "Font color:", expressionFontColor_, kWideList, tr("Expression colour"));
+    AddList(expression, tr("Font size:"), expressionFontSize_, kWideList,
+            tr("Expression font size"));
+    AddList(expression, tr("Font color:"), expressionFontColor_, kWideList,
+            tr("Expression colour"));
 
-    auto* displayBox = new QGroupBox(QStringLiteral("Display"), this);
+    auto* displayBox = new QGroupBox(tr("Display"), this);
     QGridLayout* display = ListsBox(displayBox, 77);
     historyFontSize_ = NumberList(kHistoryFontSizeRange);
     resultFontSize_ = NumberList(kResultFontSizeRange);
-    AddList(display, "History font size:", historyFontSize_, kNarrowList, tr("History font size"));
-    AddList(display, "Result font size:", resultFontSize_, kNarrowList, tr("Result font size"));
+    AddList(display, tr("History font size:"), historyFontSize_, kNarrowList,
+            tr("History font size"));
+    AddList(display, tr("Result font size:"), resultFontSize_, kNarrowList, tr("Result font size"));
 
-    ok_ = DialogButton(QStyle::SP_DialogOkButton, "&OK", this);
-    cancel_ = DialogButton(QStyle::SP_DialogCancelButton, "&Cancel", this);
+    ok_ = DialogButton(QStyle::SP_DialogOkButton, tr("&OK"), this);
+    cancel_ = DialogButton(QStyle::SP_DialogCancelButton, tr("&Cancel"), this);
     ok_->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 10, 6, 0);  // 13 pixels below the boxes, 10 from the edge
