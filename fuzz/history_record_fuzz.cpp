@@ -70,8 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const numora::HistoryReadResult read = numora::DecodeHistoryRecord(bytes);
 
     if (!read.error.empty()) {
-        if (read.error != numora::kInvalidStreamFormat && read.error != numora::kStreamReadError &&
-            !IsPropertyError(read.error, ComponentName(bytes), bytes)) {
+        const std::string error = numora::MessageText(read.error);
+        if (error != numora::kInvalidStreamFormat && error != numora::kStreamReadError &&
+            !IsPropertyError(error, ComponentName(bytes), bytes)) {
             std::abort();
         }
         return 0;

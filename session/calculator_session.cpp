@@ -10,16 +10,23 @@
 #include "settings/history_file_aside.h"
 #include "settings/history_files.h"
 #include "settings/settings_file.h"
+#include "translations/message_text.h"
 
 namespace numora {
 namespace {
 
-Notice ErrorNotice(const std::string& message) {
-    return {Notice::Kind::Error, QString::fromStdString(StandardErrorText(message))};
+Notice ErrorNotice(Message message) {
+    return {Notice::Kind::Error, TranslatedText(StandardErrorMessage(std::move(message)))};
 }
 
 Notice ErrorNotice(const std::exception& error) {
-    return ErrorNotice(Utf8MessageOf(error));
+    return ErrorNotice(MessageOf(error));
+}
+
+// Paragraphs of a notice, one blank line between them.
+Message Paragraphs(Message first, Message second) {
+    return Message{
+        .form = "%1\n\n%2", .arguments = {std::move(first), std::move(second)}, .verbatim = true};
 }
 
 }  // namespace
@@ -74,30 +81,39 @@ void CalculatorSession::LoadHistory() {
 }
 
 // A history file that could not be read is kept aside before a later save may overwrite it.
-void CalculatorSession::KeepRefusedHistory(const std::string& readError) {
-    std::string message = readError;
+void CalculatorSession::KeepRefusedHistory(const Message& readError) {
+    Message message;
     try {
-        message += ".\n\nThe history file was kept as " + KeepRefusedHistoryFile(files_.history);
+        message = Message{QT_TRANSLATE_NOOP("numora::Message", "The history file was kept as %1"),
+                          {Verbatim(KeepRefusedHistoryFile(files_.history))}};
     } catch (const FileError& error) {
         // A file that could not be opened cannot be kept either: its reason is said once.
-        if (readError != error.what())
-            message += ".\n\n" + Utf8MessageOf(error);
+        if (error.message() == readError) {
+            Give(ErrorNotice(readError));
+            return;
+        }
+        message = error.message();
     }
-    Give(ErrorNotice(message));
+    Give(ErrorNotice(Paragraphs(Sentence(readError), std::move(message))));
 }
 
 // Lines written by another program may hold characters that the list shows as "?"; the file as
 // it was is kept before the list's first save replaces it.
 void CalculatorSession::KeepOriginalHistory() {
-    std::string message =
-        "Some history lines hold characters that Numora cannot show; they are shown as \"?\".";
+    Message kept;
     try {
-        message += "\n\nThe original history file was kept as " +
-                   KeepOriginalHistoryFile(files_.history) + ".";
+        kept = Message{
+            QT_TRANSLATE_NOOP("numora::Message", "The original history file was kept as %1."),
+            {Verbatim(KeepOriginalHistoryFile(files_.history))}};
     } catch (const FileError& error) {
-        message += "\n\n" + Utf8MessageOf(error) + ".";
+        kept = Sentence(error.message());
     }
-    Give(Notice{Notice::Kind::Information, QString::fromStdString(message)});
+    const Message message =
+        Paragraphs(Message{QT_TRANSLATE_NOOP("numora::Message",
+                                             "Some history lines hold characters that Numora "
+                                             "cannot show; they are shown as \"?\".")},
+                   std::move(kept));
+    Give(Notice{Notice::Kind::Information, TranslatedText(message)});
 }
 
 Evaluation CalculatorSession::Evaluate(std::string_view typed) {

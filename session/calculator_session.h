@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/message.h"
 #include "engine/evaluate.h"
 #include "session/data_files.h"
 #include "settings/calculator_settings.h"
@@ -77,7 +78,7 @@ private:
     void ReadSettingsFile(std::string_view angleDefault);
     void CreateMissingSettingsFile();
     void LoadHistory();
-    void KeepRefusedHistory(const std::string& readError);
+    void KeepRefusedHistory(const Message& readError);
     void KeepOriginalHistory();
     // Each returns what went wrong, or nothing.
     std::optional<Notice> WriteHistoryFile() const;

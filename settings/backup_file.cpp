@@ -19,7 +19,7 @@ std::string KeepUnderFreeName(const std::string& path, std::string_view suffix,
         if (error == std::errc::file_exists)
             continue;
         if (error)
-            throw FileError(CannotCreateFileText(name, ReasonText(error)));
+            throw FileError(CannotCreateFile(name, error));
         return name;
     }
 }
@@ -27,7 +27,7 @@ std::string KeepUnderFreeName(const std::string& path, std::string_view suffix,
 std::string BackUpUnreadableFile(const std::string& path) {
     std::string bytes;
     if (const std::error_code error = ReadWholeFile(path, bytes)) {
-        throw FileError(CannotOpenFileText(path, ReasonText(error)));
+        throw FileError(CannotOpenFile(path, error));
     }
     const KeepAs copyAs = [&bytes](const std::string& backup, std::error_code& error) {
         // Claim the name first: creating it anew fails when it is taken.

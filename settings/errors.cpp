@@ -1,32 +1,48 @@
 #include "settings/errors.h"
 
+#include <string>
+
+#include "settings/system_file.h"
 #include "settings/whole_file.h"
 
 namespace numora {
 
-std::string UnableToWriteText(std::string_view path, const std::error_code& reason) {
-    std::string text = "Unable to write to " + std::string(path);
-    if (reason == WholeFileRefusal::readOnly)
-        text += ". " + reason.message();
-    return text;
+Message UnableToWrite(std::string_view path, const std::error_code& reason) {
+    if (reason == WholeFileRefusal::readOnly) {
+        return Message{QT_TRANSLATE_NOOP("numora::Message", "Unable to write to %1. %2"),
+                       {Verbatim(std::string(path)), ReasonMessage(reason)}};
+    }
+    return Message{QT_TRANSLATE_NOOP("numora::Message", "Unable to write to %1"),
+                   {Verbatim(std::string(path))}};
 }
 
-std::string CannotCreateFileText(std::string_view path, std::string_view reason) {
-    return "Cannot create file \"" + std::string(path) + "\". " + std::string(reason);
+Message CannotCreateFile(std::string_view path, const std::error_code& reason) {
+    return Message{QT_TRANSLATE_NOOP("numora::Message", "Cannot create file \"%1\". %2"),
+                   {Verbatim(std::string(path)), ReasonMessage(reason)}};
 }
 
-std::string CannotOpenFileText(std::string_view path, std::string_view reason) {
-    return "Cannot open file \"" + std::string(path) + "\". " + std::string(reason);
+Message CannotOpenFile(std::string_view path, const std::error_code& reason) {
+    return Message{QT_TRANSLATE_NOOP("numora::Message", "Cannot open file \"%1\". %2"),
+                   {Verbatim(std::string(path)), ReasonMessage(reason)}};
 }
 
-std::string PropertyDoesNotExistText(std::string_view property) {
-    return "Property " + std::string(property) + " does not exist";
+Message ReasonMessage(const std::error_code& reason) {
+    if (reason.category() == make_error_code(WholeFileRefusal::readOnly).category())
+        return Message{reason.message()};
+    return Verbatim(ReasonText(reason));
 }
 
-std::string ErrorReadingPropertyText(std::string_view component, std::string_view property,
-                                     std::string_view message) {
-    return "Error reading " + std::string(component) + "." + std::string(property) + ": " +
-           std::string(message);
+Message PropertyDoesNotExist(std::string_view property) {
+    return Message{QT_TRANSLATE_NOOP("numora::Message", "Property %1 does not exist"),
+                   {Verbatim(std::string(property))}};
+}
+
+// The property is named as "<component>.<property>".
+Message ErrorReadingProperty(std::string_view component, std::string_view property,
+                             Message reason) {
+    return Message{
+        QT_TRANSLATE_NOOP("numora::Message", "Error reading %1: %2"),
+        {Verbatim(std::string(component) + "." + std::string(property)), std::move(reason)}};
 }
 
 }  // namespace numora

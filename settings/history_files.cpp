@@ -2,7 +2,6 @@
 
 #include "base/codepage.h"
 #include "settings/errors.h"
-#include "settings/system_file.h"
 #include "settings/whole_file.h"
 
 namespace numora {
@@ -17,7 +16,7 @@ HistoryReadResult LoadHistoryFile(const std::string& path) {
     if (error == std::errc::no_such_file_or_directory)
         return {};
     if (error)
-        return {{}, CannotOpenFileText(path, ReasonText(error))};
+        return {{}, CannotOpenFile(path, error)};
     return DecodeHistoryRecord(bytes);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/message.h"
 #include "settings/history_lines.h"
 
 namespace numora {
@@ -15,7 +16,7 @@ std::string EncodeHistoryRecord(const HistoryLines& lines, int32_t itemHeight);
 
 struct HistoryReadResult {
     HistoryLines lines;  // when reading failed, those read before
-    std::string error;   // empty when the whole record was read
+    Message error;       // empty when the whole record was read
     // A line held characters beyond Windows-1252, which it shows as "?": saving the lines would
     // lose them.
     bool lostCharacters = false;

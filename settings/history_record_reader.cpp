@@ -18,7 +18,7 @@ public:
 
     std::string_view Bytes(uint64_t count) {
         if (count > rest_.size())
-            throw FileError(std::string(kStreamReadError));
+            throw FileError(Message{std::string(kStreamReadError)});
         const std::string_view taken = rest_.substr(0, count);
         rest_.remove_prefix(count);
         return taken;
@@ -161,21 +161,21 @@ const Property* FindProperty(std::string_view name) {
 void ReadRecord(std::string_view bytes, HistoryReadResult& read) {
     Cursor in(bytes);
     if (in.Bytes(kSignature.size()) != kSignature)
-        throw FileError(std::string(kInvalidStreamFormat));
+        throw FileError(Message{std::string(kInvalidStreamFormat)});
     in.ShortString();  // the class name is not checked
     const std::string_view component = in.ShortString();
     for (std::string_view name = in.ShortString(); !name.empty(); name = in.ShortString()) {
         const Property* property = FindProperty(name);
         if (!property) {
-            throw FileError(
-                ErrorReadingPropertyText(component, name, PropertyDoesNotExistText(name)));
+            throw FileError(ErrorReadingProperty(component, name, PropertyDoesNotExist(name)));
         }
         if (!ReadValue(in, property->kind, read)) {
-            throw FileError(ErrorReadingPropertyText(component, name, kInvalidPropertyValue));
+            throw FileError(
+                ErrorReadingProperty(component, name, Message{std::string(kInvalidPropertyValue)}));
         }
     }
     if (in.Byte() != 0)
-        throw FileError(std::string(kInvalidStreamFormat));  // a child component
+        throw FileError(Message{std::string(kInvalidStreamFormat)});  // a child component
 }
 
 }  // namespace
@@ -185,7 +185,7 @@ HistoryReadResult DecodeHistoryRecord(std::string_view bytes) {
     try {
         ReadRecord(bytes, result);
     } catch (const FileError& error) {
-        result.error = error.what();
+        result.error = error.message();
     }
     return result;
 }

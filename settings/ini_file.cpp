@@ -16,12 +16,12 @@ void WriteIniFile(const std::string& path, std::initializer_list<IniEntry> entri
     std::string text;
     const std::error_code readError = ReadWholeFile(path, text);
     if (readError && readError != std::errc::no_such_file_or_directory) {
-        throw FileError(UnableToWriteText(path));
+        throw FileError(UnableToWrite(path));
     }
     for (const IniEntry& entry : entries)
         text = WithIniValue(text, entry);
     if (const std::error_code error = WriteWholeFile(path, text))
-        throw FileError(UnableToWriteText(path, error));
+        throw FileError(UnableToWrite(path, error));
 }
 
 }  // namespace numora

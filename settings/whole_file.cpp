@@ -21,8 +21,8 @@ const std::error_category& RefusalCategory() {
         const char* name() const noexcept override { return "whole file"; }
         std::string message(int refusal) const override {
             return static_cast<WholeFileRefusal>(refusal) == WholeFileRefusal::readOnly
-                       ? "The file is read-only"
-                       : "Not a regular file";
+                       ? kFileIsReadOnly
+                       : kNotRegularFile;
         }
     } category;
     return category;
@@ -165,7 +165,7 @@ std::error_code WriteWholeFile(const std::string& path, std::string_view bytes, 
 
 void CreateWholeFile(const std::string& path, std::string_view bytes, AtALink atALink) {
     if (const std::error_code error = WriteWholeFile(path, bytes, atALink)) {
-        throw FileError(CannotCreateFileText(path, ReasonText(error)));
+        throw FileError(CannotCreateFile(path, error));
     }
 }
 

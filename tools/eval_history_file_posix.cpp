@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "settings/errors.h"
@@ -18,7 +17,7 @@ namespace numora {
 namespace {
 
 [[noreturn]] void ThrowCannotOpen(const std::string& path, int error) {
-    throw FileError(CannotOpenFileText(path, std::strerror(error)));
+    throw FileError(CannotOpenFile(path, std::error_code(error, std::generic_category())));
 }
 
 // Takes the lock `how` on the open file, waiting through signals; the reason when it fails.
@@ -85,7 +84,7 @@ std::vector<std::string> EvalHistoryFile::Trim() {
     if (file.IsRegular()) {
         std::string text;
         if (const std::error_code error = ReadWholeFile(path_, text))
-            throw FileError(CannotOpenFileText(path_, error.message()));
+            throw FileError(CannotOpenFile(path_, error));
         const std::string kept = KeptEvalHistory(text);
         if (kept != text)
             CreateWholeFile(path_, kept);
@@ -103,7 +102,8 @@ void EvalHistoryFile::Append(std::string_view line) {
         if (error == 0 && ::fsync(file.Descriptor()) != 0 && errno != EINVAL)
             error = errno;
         if (error != 0)
-            throw FileError(CannotCreateFileText(path_, std::strerror(error)));
+            throw FileError(
+                CannotCreateFile(path_, std::error_code(error, std::generic_category())));
     }
     if (++lines_ > kKeptEvalLines + kEvalLinesMargin)
         Trim();

@@ -186,6 +186,321 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     </message>
 </context>
 <context>
+    <name>numora::ButtonPad</name>
+    <message>
+        <source>Inserts the digit %1</source>
+        <translation>Inserta el dígito %1</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Inserts the constant pi</source>
+        <translation>Inserta la constante pi</translation>
+    </message>
+    <message>
+        <source>Open parenthesis</source>
+        <translation>Abrir paréntesis</translation>
+    </message>
+    <message>
+        <source>Inserts an opening parenthesis</source>
+        <translation>Inserta un paréntesis de apertura</translation>
+    </message>
+    <message>
+        <source>Close parenthesis</source>
+        <translation>Cerrar paréntesis</translation>
+    </message>
+    <message>
+        <source>Inserts a closing parenthesis</source>
+        <translation>Inserta un paréntesis de cierre</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Inserts the power operator ^</source>
+        <translation>Inserta el operador de potencia ^</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Inserts the division operator /</source>
+        <translation>Inserta el operador de división /</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Deletes the selection, or the character before the caret</source>
+        <translation>Borra la selección o el carácter anterior al cursor</translation>
+    </message>
+    <message>
+        <source>Previous line</source>
+        <translation>Línea anterior</translation>
+    </message>
+    <message>
+        <source>Selects the previous line of the history</source>
+        <translation>Selecciona la línea anterior del historial</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clears the command line from the caret on, or all of it when the caret is at its end</source>
+        <translation>Borra la línea de órdenes desde el cursor, o toda ella cuando el cursor está al final</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>Borrar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Empties the command line and the history</source>
+        <translation>Vacía la línea de órdenes y el historial</translation>
+    </message>
+    <message>
+        <source>&amp;Catalog</source>
+        <translation>&amp;Catálogo</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Catálogo</translation>
+    </message>
+    <message>
+        <source>Opens the catalog of functions, unit conversions and constants</source>
+        <translation>Abre el catálogo de funciones, conversiones de unidades y constantes</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logaritmo</translation>
+    </message>
+    <message>
+        <source>Inserts the base-10 logarithm log()</source>
+        <translation>Inserta el logaritmo decimal log()</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Inserts the multiplication operator *</source>
+        <translation>Inserta el operador de multiplicación *</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the left</source>
+        <translation>Mueve el cursor un carácter a la izquierda</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Inserts the selected history line into the command line</source>
+        <translation>Inserta la línea seleccionada del historial en la línea de órdenes</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the right</source>
+        <translation>Mueve el cursor un carácter a la derecha</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>Te&amp;xto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Saves the history as history.txt and opens it in the text editor</source>
+        <translation>Guarda el historial como history.txt y lo abre en el editor de texto</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logaritmo natural</translation>
+    </message>
+    <message>
+        <source>Inserts the natural logarithm ln()</source>
+        <translation>Inserta el logaritmo natural ln()</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>Inserts the subtraction operator -</source>
+        <translation>Inserta el operador de resta -</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the command line&apos;s selection, or the selected history line when the history has the focus</source>
+        <translation>Copia la selección de la línea de órdenes, o la línea seleccionada del historial cuando este tiene el foco</translation>
+    </message>
+    <message>
+        <source>Next line</source>
+        <translation>Línea siguiente</translation>
+    </message>
+    <message>
+        <source>Selects the next line of the history</source>
+        <translation>Selecciona la línea siguiente del historial</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Inserts the clipboard&apos;s text without its surrounding blanks</source>
+        <translation>Inserta el texto del portapapeles sin los espacios que lo rodean</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponente</translation>
+    </message>
+    <message>
+        <source>Inserts E, the exponent of scientific notation</source>
+        <translation>Inserta E, el exponente de la notación científica</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Inserts the addition operator +</source>
+        <translation>Inserta el operador de suma +</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Seno</translation>
+    </message>
+    <message>
+        <source>Inserts the sine function sin()</source>
+        <translation>Inserta la función seno sin()</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Coseno</translation>
+    </message>
+    <message>
+        <source>Inserts the cosine function cos()</source>
+        <translation>Inserta la función coseno cos()</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <source>Inserts the tangent function tan()</source>
+        <translation>Inserta la función tangente tan()</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>About Numora...</source>
+        <translation>Acerca de Numora...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Shows the about box</source>
+        <translation>Muestra el cuadro «Acerca de»</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>Factorial</translation>
+    </message>
+    <message>
+        <source>Inserts the factorial operator !</source>
+        <translation>Inserta el operador factorial !</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Inserts the decimal separator of the locale</source>
+        <translation>Inserta el separador decimal de la configuración regional</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Inserts ans, the last result</source>
+        <translation>Inserta ans, el último resultado</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Evaluates the expression and adds it and its result to the history</source>
+        <translation>Evalúa la expresión y la añade con su resultado al historial</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>Inserts the square root function sqrt()</source>
+        <translation>Inserta la función raíz cuadrada sqrt()</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Inserts the square sign ²</source>
+        <translation>Inserta el signo de cuadrado ²</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Opens the options: angle unit, decimals and font sizes</source>
+        <translation>Abre las opciones: unidad de ángulo, decimales y tamaños de letra</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Saves the history and ends the calculator</source>
+        <translation>Guarda el historial y cierra la calculadora</translation>
+    </message>
+</context>
+<context>
     <name>numora::CalculatorWindow</name>
     <message>
         <source>History</source>
@@ -202,6 +517,30 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     <message>
         <source>No program could open the history&apos;s text copy. It was written to %1.</source>
         <translation>Ningún programa pudo abrir la copia en texto del historial. Se escribió en %1.</translation>
+    </message>
+    <message>
+        <source>Numora | Vantemor</source>
+        <translation>Numora | Vantemor</translation>
+    </message>
+    <message>
+        <source>Angle: %1</source>
+        <translation>Ángulo: %1</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: %1</source>
+        <translation>Precisión decimal: %1</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Grado</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>Radián</translation>
+    </message>
+    <message>
+        <source>ans = %1</source>
+        <translation>ans = %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +889,96 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     </message>
 </context>
 <context>
+    <name>numora::Message</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; no es un valor de coma flotante válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División de coma flotante por cero</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>The history file was kept as %1</source>
+        <translation>El archivo de historial se guardó como %1</translation>
+    </message>
+    <message>
+        <source>The original history file was kept as %1.</source>
+        <translation>El archivo de historial original se guardó como %1.</translation>
+    </message>
+    <message>
+        <source>Some history lines hold characters that Numora cannot show; they are shown as &quot;?&quot;.</source>
+        <translation>Algunas líneas del historial contienen caracteres que Numora no puede mostrar; se muestran como «?».</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>No se puede escribir en %1. %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>La propiedad %1 no existe</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Error al leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>El archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Invalid stream format</source>
+        <translation>Formato de flujo no válido</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Error de lectura del flujo</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valor de propiedad no válido</translation>
+    </message>
+</context>
+<context>
+    <name>numora::MessageBox</name>
+    <message>
+        <source>Numora</source>
+        <translation>Numora</translation>
+    </message>
+</context>
+<context>
     <name>numora::OptionsDialog</name>
     <message>
         <source>Decimal precision</source>
@@ -693,6 +1122,57 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     <message>
         <source>SkyBlue</source>
         <translation>Azul cielo</translation>
+    </message>
+</context>
+<context>
+    <name>numora::PopupMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Trigonometría</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>Hiperbólicas</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilidad</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
     </message>
 </context>
 </TS>

@@ -186,6 +186,321 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     </message>
 </context>
 <context>
+    <name>numora::ButtonPad</name>
+    <message>
+        <source>Inserts the digit %1</source>
+        <translation>Insère le chiffre %1</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Inserts the constant pi</source>
+        <translation>Insère la constante pi</translation>
+    </message>
+    <message>
+        <source>Open parenthesis</source>
+        <translation>Parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>Inserts an opening parenthesis</source>
+        <translation>Insère une parenthèse ouvrante</translation>
+    </message>
+    <message>
+        <source>Close parenthesis</source>
+        <translation>Parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>Inserts a closing parenthesis</source>
+        <translation>Insère une parenthèse fermante</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Inserts the power operator ^</source>
+        <translation>Insère l&apos;opérateur de puissance ^</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Inserts the division operator /</source>
+        <translation>Insère l&apos;opérateur de division /</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Deletes the selection, or the character before the caret</source>
+        <translation>Supprime la sélection ou le caractère avant le curseur</translation>
+    </message>
+    <message>
+        <source>Previous line</source>
+        <translation>Ligne précédente</translation>
+    </message>
+    <message>
+        <source>Selects the previous line of the history</source>
+        <translation>Sélectionne la ligne précédente de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clears the command line from the caret on, or all of it when the caret is at its end</source>
+        <translation>Efface la ligne de commande à partir du curseur, ou entièrement si le curseur est à la fin</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>Tout effa&amp;cer</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Empties the command line and the history</source>
+        <translation>Vide la ligne de commande et l&apos;historique</translation>
+    </message>
+    <message>
+        <source>&amp;Catalog</source>
+        <translation>C&amp;atalogue</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>Opens the catalog of functions, unit conversions and constants</source>
+        <translation>Ouvre le catalogue des fonctions, des conversions d&apos;unités et des constantes</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logarithme</translation>
+    </message>
+    <message>
+        <source>Inserts the base-10 logarithm log()</source>
+        <translation>Insère le logarithme décimal log()</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>Inserts the multiplication operator *</source>
+        <translation>Insère l&apos;opérateur de multiplication *</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the left</source>
+        <translation>Déplace le curseur d&apos;un caractère vers la gauche</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Inserts the selected history line into the command line</source>
+        <translation>Insère la ligne sélectionnée de l&apos;historique dans la ligne de commande</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the right</source>
+        <translation>Déplace le curseur d&apos;un caractère vers la droite</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Texte</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Saves the history as history.txt and opens it in the text editor</source>
+        <translation>Enregistre l&apos;historique dans history.txt et l&apos;ouvre dans l&apos;éditeur de texte</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logarithme naturel</translation>
+    </message>
+    <message>
+        <source>Inserts the natural logarithm ln()</source>
+        <translation>Insère le logarithme naturel ln()</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Inserts the subtraction operator -</source>
+        <translation>Insère l&apos;opérateur de soustraction -</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copies the command line&apos;s selection, or the selected history line when the history has the focus</source>
+        <translation>Copie la sélection de la ligne de commande, ou la ligne sélectionnée de l&apos;historique quand celui-ci a le focus</translation>
+    </message>
+    <message>
+        <source>Next line</source>
+        <translation>Ligne suivante</translation>
+    </message>
+    <message>
+        <source>Selects the next line of the history</source>
+        <translation>Sélectionne la ligne suivante de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Inserts the clipboard&apos;s text without its surrounding blanks</source>
+        <translation>Insère le texte du presse-papiers sans les blancs qui l&apos;entourent</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exposant</translation>
+    </message>
+    <message>
+        <source>Inserts E, the exponent of scientific notation</source>
+        <translation>Insère E, l&apos;exposant de la notation scientifique</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Inserts the addition operator +</source>
+        <translation>Insère l&apos;opérateur d&apos;addition +</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Inserts the sine function sin()</source>
+        <translation>Insère la fonction sinus sin()</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Cosinus</translation>
+    </message>
+    <message>
+        <source>Inserts the cosine function cos()</source>
+        <translation>Insère la fonction cosinus cos()</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <source>Inserts the tangent function tan()</source>
+        <translation>Insère la fonction tangente tan()</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>About Numora...</source>
+        <translation>À propos de Numora...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Shows the about box</source>
+        <translation>Affiche la boîte « À propos »</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>Factorielle</translation>
+    </message>
+    <message>
+        <source>Inserts the factorial operator !</source>
+        <translation>Insère l&apos;opérateur factorielle !</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Inserts the decimal separator of the locale</source>
+        <translation>Insère le séparateur décimal des paramètres régionaux</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Inserts ans, the last result</source>
+        <translation>Insère ans, le dernier résultat</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Evaluates the expression and adds it and its result to the history</source>
+        <translation>Évalue l&apos;expression et l&apos;ajoute avec son résultat à l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Racine carrée</translation>
+    </message>
+    <message>
+        <source>Inserts the square root function sqrt()</source>
+        <translation>Insère la fonction racine carrée sqrt()</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Inserts the square sign ²</source>
+        <translation>Insère le signe carré ²</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Opens the options: angle unit, decimals and font sizes</source>
+        <translation>Ouvre les options : unité d&apos;angle, décimales et tailles de police</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Saves the history and ends the calculator</source>
+        <translation>Enregistre l&apos;historique et ferme la calculatrice</translation>
+    </message>
+</context>
+<context>
     <name>numora::CalculatorWindow</name>
     <message>
         <source>History</source>
@@ -202,6 +517,30 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     <message>
         <source>No program could open the history&apos;s text copy. It was written to %1.</source>
         <translation>Aucun programme n’a pu ouvrir la copie texte de l’historique. Elle a été écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>Numora | Vantemor</source>
+        <translation>Numora | Vantemor</translation>
+    </message>
+    <message>
+        <source>Angle: %1</source>
+        <translation>Angle : %1</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: %1</source>
+        <translation>Précision décimale : %1</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Degré</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>Radian</translation>
+    </message>
+    <message>
+        <source>ans = %1</source>
+        <translation>ans = %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +889,96 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     </message>
 </context>
 <context>
+    <name>numora::Message</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur entière valide</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>The history file was kept as %1</source>
+        <translation>Le fichier d&apos;historique a été conservé sous le nom %1</translation>
+    </message>
+    <message>
+        <source>The original history file was kept as %1.</source>
+        <translation>Le fichier d&apos;historique d&apos;origine a été conservé sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>Some history lines hold characters that Numora cannot show; they are shown as &quot;?&quot;.</source>
+        <translation>Certaines lignes de l&apos;historique contiennent des caractères que Numora ne peut pas afficher ; ils apparaissent comme « ? ».</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>Impossible d&apos;écrire dans %1. %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>La propriété %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Erreur de lecture de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>Le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Invalid stream format</source>
+        <translation>Format de flux non valide</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture du flux</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valeur de propriété non valide</translation>
+    </message>
+</context>
+<context>
+    <name>numora::MessageBox</name>
+    <message>
+        <source>Numora</source>
+        <translation>Numora</translation>
+    </message>
+</context>
+<context>
     <name>numora::OptionsDialog</name>
     <message>
         <source>Decimal precision</source>
@@ -693,6 +1122,57 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     <message>
         <source>SkyBlue</source>
         <translation>Bleu ciel</translation>
+    </message>
+</context>
+<context>
+    <name>numora::PopupMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Trigonométrie</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>Hyperbolique</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilité</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
     </message>
 </context>
 </TS>

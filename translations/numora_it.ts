@@ -186,6 +186,321 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
     </message>
 </context>
 <context>
+    <name>numora::ButtonPad</name>
+    <message>
+        <source>Inserts the digit %1</source>
+        <translation>Inserisce la cifra %1</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi greco</translation>
+    </message>
+    <message>
+        <source>Inserts the constant pi</source>
+        <translation>Inserisce la costante pi</translation>
+    </message>
+    <message>
+        <source>Open parenthesis</source>
+        <translation>Parentesi aperta</translation>
+    </message>
+    <message>
+        <source>Inserts an opening parenthesis</source>
+        <translation>Inserisce una parentesi aperta</translation>
+    </message>
+    <message>
+        <source>Close parenthesis</source>
+        <translation>Parentesi chiusa</translation>
+    </message>
+    <message>
+        <source>Inserts a closing parenthesis</source>
+        <translation>Inserisce una parentesi chiusa</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Inserts the power operator ^</source>
+        <translation>Inserisce l&apos;operatore di potenza ^</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividi</translation>
+    </message>
+    <message>
+        <source>Inserts the division operator /</source>
+        <translation>Inserisce l&apos;operatore di divisione /</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Deletes the selection, or the character before the caret</source>
+        <translation>Elimina la selezione o il carattere prima del cursore</translation>
+    </message>
+    <message>
+        <source>Previous line</source>
+        <translation>Riga precedente</translation>
+    </message>
+    <message>
+        <source>Selects the previous line of the history</source>
+        <translation>Seleziona la riga precedente della cronologia</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Clears the command line from the caret on, or all of it when the caret is at its end</source>
+        <translation>Cancella la riga di comando dal cursore in poi, o tutta quando il cursore è alla fine</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>Cancella &amp;tutto</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Empties the command line and the history</source>
+        <translation>Svuota la riga di comando e la cronologia</translation>
+    </message>
+    <message>
+        <source>&amp;Catalog</source>
+        <translation>&amp;Catalogo</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Catalogo</translation>
+    </message>
+    <message>
+        <source>Opens the catalog of functions, unit conversions and constants</source>
+        <translation>Apre il catalogo di funzioni, conversioni di unità e costanti</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logaritmo</translation>
+    </message>
+    <message>
+        <source>Inserts the base-10 logarithm log()</source>
+        <translation>Inserisce il logaritmo in base 10 log()</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Moltiplica</translation>
+    </message>
+    <message>
+        <source>Inserts the multiplication operator *</source>
+        <translation>Inserisce l&apos;operatore di moltiplicazione *</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the left</source>
+        <translation>Sposta il cursore di un carattere a sinistra</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Inserts the selected history line into the command line</source>
+        <translation>Inserisce la riga selezionata della cronologia nella riga di comando</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the right</source>
+        <translation>Sposta il cursore di un carattere a destra</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>Te&amp;sto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Saves the history as history.txt and opens it in the text editor</source>
+        <translation>Salva la cronologia come history.txt e la apre nell&apos;editor di testo</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logaritmo naturale</translation>
+    </message>
+    <message>
+        <source>Inserts the natural logarithm ln()</source>
+        <translation>Inserisce il logaritmo naturale ln()</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Inserts the subtraction operator -</source>
+        <translation>Inserisce l&apos;operatore di sottrazione -</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copies the command line&apos;s selection, or the selected history line when the history has the focus</source>
+        <translation>Copia la selezione della riga di comando, o la riga selezionata della cronologia quando questa ha il focus</translation>
+    </message>
+    <message>
+        <source>Next line</source>
+        <translation>Riga successiva</translation>
+    </message>
+    <message>
+        <source>Selects the next line of the history</source>
+        <translation>Seleziona la riga successiva della cronologia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Inserts the clipboard&apos;s text without its surrounding blanks</source>
+        <translation>Inserisce il testo degli appunti senza gli spazi che lo circondano</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Esponente</translation>
+    </message>
+    <message>
+        <source>Inserts E, the exponent of scientific notation</source>
+        <translation>Inserisce E, l&apos;esponente della notazione scientifica</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Più</translation>
+    </message>
+    <message>
+        <source>Inserts the addition operator +</source>
+        <translation>Inserisce l&apos;operatore di addizione +</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Seno</translation>
+    </message>
+    <message>
+        <source>Inserts the sine function sin()</source>
+        <translation>Inserisce la funzione seno sin()</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Coseno</translation>
+    </message>
+    <message>
+        <source>Inserts the cosine function cos()</source>
+        <translation>Inserisce la funzione coseno cos()</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <source>Inserts the tangent function tan()</source>
+        <translation>Inserisce la funzione tangente tan()</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>About Numora...</source>
+        <translation>Informazioni su Numora...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Shows the about box</source>
+        <translation>Mostra la finestra di informazioni</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>Fattoriale</translation>
+    </message>
+    <message>
+        <source>Inserts the factorial operator !</source>
+        <translation>Inserisce l&apos;operatore fattoriale !</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Separatore decimale</translation>
+    </message>
+    <message>
+        <source>Inserts the decimal separator of the locale</source>
+        <translation>Inserisce il separatore decimale delle impostazioni locali</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Inserts ans, the last result</source>
+        <translation>Inserisce ans, l&apos;ultimo risultato</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Evaluates the expression and adds it and its result to the history</source>
+        <translation>Calcola l&apos;espressione e la aggiunge con il suo risultato alla cronologia</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Radice quadrata</translation>
+    </message>
+    <message>
+        <source>Inserts the square root function sqrt()</source>
+        <translation>Inserisce la funzione radice quadrata sqrt()</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Inserts the square sign ²</source>
+        <translation>Inserisce il segno di quadrato ²</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Opens the options: angle unit, decimals and font sizes</source>
+        <translation>Apre le opzioni: unità angolare, decimali e dimensioni dei caratteri</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Saves the history and ends the calculator</source>
+        <translation>Salva la cronologia e chiude la calcolatrice</translation>
+    </message>
+</context>
+<context>
     <name>numora::CalculatorWindow</name>
     <message>
         <source>History</source>
@@ -202,6 +517,30 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
     <message>
         <source>No program could open the history&apos;s text copy. It was written to %1.</source>
         <translation>Nessun programma ha potuto aprire la copia di testo della cronologia. È stata scritta in %1.</translation>
+    </message>
+    <message>
+        <source>Numora | Vantemor</source>
+        <translation>Numora | Vantemor</translation>
+    </message>
+    <message>
+        <source>Angle: %1</source>
+        <translation>Angolo: %1</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: %1</source>
+        <translation>Precisione decimale: %1</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Gradi</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>Radianti</translation>
+    </message>
+    <message>
+        <source>ans = %1</source>
+        <translation>ans = %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +889,96 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
     </message>
 </context>
 <context>
+    <name>numora::Message</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; non è un valore in virgola mobile valido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; non è un valore intero valido</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisione per zero in virgola mobile</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operazione in virgola mobile non valida</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Overflow in virgola mobile</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>The history file was kept as %1</source>
+        <translation>Il file della cronologia è stato conservato come %1</translation>
+    </message>
+    <message>
+        <source>The original history file was kept as %1.</source>
+        <translation>Il file originale della cronologia è stato conservato come %1.</translation>
+    </message>
+    <message>
+        <source>Some history lines hold characters that Numora cannot show; they are shown as &quot;?&quot;.</source>
+        <translation>Alcune righe della cronologia contengono caratteri che Numora non può mostrare; sono mostrati come &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>Impossibile scrivere in %1. %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossibile creare il file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>La proprietà %1 non esiste</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Errore nella lettura di %1: %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>Il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>Invalid stream format</source>
+        <translation>Formato del flusso non valido</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Errore di lettura del flusso</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valore della proprietà non valido</translation>
+    </message>
+</context>
+<context>
+    <name>numora::MessageBox</name>
+    <message>
+        <source>Numora</source>
+        <translation>Numora</translation>
+    </message>
+</context>
+<context>
     <name>numora::OptionsDialog</name>
     <message>
         <source>Decimal precision</source>
@@ -693,6 +1122,57 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
     <message>
         <source>SkyBlue</source>
         <translation>Azzurro cielo</translation>
+    </message>
+</context>
+<context>
+    <name>numora::PopupMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Trigonometria</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>Iperboliche</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilità</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
     </message>
 </context>
 </TS>

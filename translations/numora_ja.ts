@@ -186,6 +186,321 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
+    <name>numora::ButtonPad</name>
+    <message>
+        <source>Inserts the digit %1</source>
+        <translation>数字 %1 を挿入します</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>円周率</translation>
+    </message>
+    <message>
+        <source>Inserts the constant pi</source>
+        <translation>定数 pi を挿入します</translation>
+    </message>
+    <message>
+        <source>Open parenthesis</source>
+        <translation>左かっこ</translation>
+    </message>
+    <message>
+        <source>Inserts an opening parenthesis</source>
+        <translation>左かっこを挿入します</translation>
+    </message>
+    <message>
+        <source>Close parenthesis</source>
+        <translation>右かっこ</translation>
+    </message>
+    <message>
+        <source>Inserts a closing parenthesis</source>
+        <translation>右かっこを挿入します</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>仕事率</translation>
+    </message>
+    <message>
+        <source>Inserts the power operator ^</source>
+        <translation>べき乗演算子 ^ を挿入します</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>割り算</translation>
+    </message>
+    <message>
+        <source>Inserts the division operator /</source>
+        <translation>割り算の演算子 / を挿入します</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>後退</translation>
+    </message>
+    <message>
+        <source>Deletes the selection, or the character before the caret</source>
+        <translation>選択範囲またはカーソルの前の文字を削除します</translation>
+    </message>
+    <message>
+        <source>Previous line</source>
+        <translation>前の行</translation>
+    </message>
+    <message>
+        <source>Selects the previous line of the history</source>
+        <translation>履歴の前の行を選択します</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Clears the command line from the caret on, or all of it when the caret is at its end</source>
+        <translation>コマンドラインのカーソル以降を消去します。カーソルが末尾にあるときは全体を消去します</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>全消去(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全消去</translation>
+    </message>
+    <message>
+        <source>Empties the command line and the history</source>
+        <translation>コマンドラインと履歴を空にします</translation>
+    </message>
+    <message>
+        <source>&amp;Catalog</source>
+        <translation>カタログ(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>カタログ</translation>
+    </message>
+    <message>
+        <source>Opens the catalog of functions, unit conversions and constants</source>
+        <translation>関数、単位換算、定数のカタログを開きます</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>常用対数</translation>
+    </message>
+    <message>
+        <source>Inserts the base-10 logarithm log()</source>
+        <translation>常用対数 log() を挿入します</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>掛け算</translation>
+    </message>
+    <message>
+        <source>Inserts the multiplication operator *</source>
+        <translation>掛け算の演算子 * を挿入します</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左へ</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the left</source>
+        <translation>カーソルを 1 文字左へ移動します</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Inserts the selected history line into the command line</source>
+        <translation>選択した履歴の行をコマンドラインに挿入します</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右へ</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the right</source>
+        <translation>カーソルを 1 文字右へ移動します</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>テキスト(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Saves the history as history.txt and opens it in the text editor</source>
+        <translation>履歴を history.txt に保存してテキストエディターで開きます</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>自然対数</translation>
+    </message>
+    <message>
+        <source>Inserts the natural logarithm ln()</source>
+        <translation>自然対数 ln() を挿入します</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>引き算</translation>
+    </message>
+    <message>
+        <source>Inserts the subtraction operator -</source>
+        <translation>引き算の演算子 - を挿入します</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copies the command line&apos;s selection, or the selected history line when the history has the focus</source>
+        <translation>コマンドラインの選択範囲をコピーします。履歴にフォーカスがあるときは選択した履歴の行をコピーします</translation>
+    </message>
+    <message>
+        <source>Next line</source>
+        <translation>次の行</translation>
+    </message>
+    <message>
+        <source>Selects the next line of the history</source>
+        <translation>履歴の次の行を選択します</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Inserts the clipboard&apos;s text without its surrounding blanks</source>
+        <translation>クリップボードのテキストを前後の空白を除いて挿入します</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>指数</translation>
+    </message>
+    <message>
+        <source>Inserts E, the exponent of scientific notation</source>
+        <translation>指数表記の指数 E を挿入します</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>足し算</translation>
+    </message>
+    <message>
+        <source>Inserts the addition operator +</source>
+        <translation>足し算の演算子 + を挿入します</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>サイン</translation>
+    </message>
+    <message>
+        <source>Inserts the sine function sin()</source>
+        <translation>正弦関数 sin() を挿入します</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>コサイン</translation>
+    </message>
+    <message>
+        <source>Inserts the cosine function cos()</source>
+        <translation>余弦関数 cos() を挿入します</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>タンジェント</translation>
+    </message>
+    <message>
+        <source>Inserts the tangent function tan()</source>
+        <translation>正接関数 tan() を挿入します</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>About Numora...</source>
+        <translation>Numora について...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Shows the about box</source>
+        <translation>バージョン情報を表示します</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>階乗</translation>
+    </message>
+    <message>
+        <source>Inserts the factorial operator !</source>
+        <translation>階乗演算子 ! を挿入します</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>小数点</translation>
+    </message>
+    <message>
+        <source>Inserts the decimal separator of the locale</source>
+        <translation>地域設定の小数点記号を挿入します</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>答え</translation>
+    </message>
+    <message>
+        <source>Inserts ans, the last result</source>
+        <translation>直前の結果 ans を挿入します</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Evaluates the expression and adds it and its result to the history</source>
+        <translation>式を計算し、式と結果を履歴に追加します</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>平方根</translation>
+    </message>
+    <message>
+        <source>Inserts the square root function sqrt()</source>
+        <translation>平方根関数 sqrt() を挿入します</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>2 乗</translation>
+    </message>
+    <message>
+        <source>Inserts the square sign ²</source>
+        <translation>2 乗記号 ² を挿入します</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Opens the options: angle unit, decimals and font sizes</source>
+        <translation>オプション (角度の単位、小数桁数、フォントサイズ) を開きます</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Saves the history and ends the calculator</source>
+        <translation>履歴を保存して電卓を終了します</translation>
+    </message>
+</context>
+<context>
     <name>numora::CalculatorWindow</name>
     <message>
         <source>History</source>
@@ -202,6 +517,30 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>No program could open the history&apos;s text copy. It was written to %1.</source>
         <translation>履歴のテキストコピーを開けるプログラムがありませんでした。%1 に書き出しました。</translation>
+    </message>
+    <message>
+        <source>Numora | Vantemor</source>
+        <translation>Numora | Vantemor</translation>
+    </message>
+    <message>
+        <source>Angle: %1</source>
+        <translation>角度: %1</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: %1</source>
+        <translation>小数桁数: %1</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>ラジアン</translation>
+    </message>
+    <message>
+        <source>ans = %1</source>
+        <translation>ans = %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +889,96 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
+    <name>numora::Message</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; は有効な浮動小数点値ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; は有効な整数値ではありません</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>浮動小数点数のゼロ除算</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>無効な浮動小数点演算</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>浮動小数点オーバーフロー</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>The history file was kept as %1</source>
+        <translation>履歴ファイルを %1 として保存しました</translation>
+    </message>
+    <message>
+        <source>The original history file was kept as %1.</source>
+        <translation>元の履歴ファイルを %1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>Some history lines hold characters that Numora cannot show; they are shown as &quot;?&quot;.</source>
+        <translation>履歴の一部の行に Numora が表示できない文字が含まれています。それらは「?」と表示されます。</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>%1 に書き込めません。%2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を作成できません。%2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を開けません。%2</translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>プロパティ %1 は存在しません</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>%1 の読み込み中にエラーが発生しました: %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>このファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>Invalid stream format</source>
+        <translation>無効なストリーム形式です</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>ストリーム読み込みエラー</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>無効なプロパティ値です</translation>
+    </message>
+</context>
+<context>
+    <name>numora::MessageBox</name>
+    <message>
+        <source>Numora</source>
+        <translation>Numora</translation>
+    </message>
+</context>
+<context>
     <name>numora::OptionsDialog</name>
     <message>
         <source>Decimal precision</source>
@@ -693,6 +1122,57 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>SkyBlue</source>
         <translation>空色</translation>
+    </message>
+</context>
+<context>
+    <name>numora::PopupMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>三角</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>双曲線</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>確率</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
     </message>
 </context>
 </TS>

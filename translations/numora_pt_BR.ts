@@ -186,6 +186,321 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     </message>
 </context>
 <context>
+    <name>numora::ButtonPad</name>
+    <message>
+        <source>Inserts the digit %1</source>
+        <translation>Insere o dígito %1</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Inserts the constant pi</source>
+        <translation>Insere a constante pi</translation>
+    </message>
+    <message>
+        <source>Open parenthesis</source>
+        <translation>Abre parênteses</translation>
+    </message>
+    <message>
+        <source>Inserts an opening parenthesis</source>
+        <translation>Insere um parêntese de abertura</translation>
+    </message>
+    <message>
+        <source>Close parenthesis</source>
+        <translation>Fecha parênteses</translation>
+    </message>
+    <message>
+        <source>Inserts a closing parenthesis</source>
+        <translation>Insere um parêntese de fechamento</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>Inserts the power operator ^</source>
+        <translation>Insere o operador de potência ^</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Inserts the division operator /</source>
+        <translation>Insere o operador de divisão /</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Deletes the selection, or the character before the caret</source>
+        <translation>Apaga a seleção ou o caractere antes do cursor</translation>
+    </message>
+    <message>
+        <source>Previous line</source>
+        <translation>Linha anterior</translation>
+    </message>
+    <message>
+        <source>Selects the previous line of the history</source>
+        <translation>Seleciona a linha anterior do histórico</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Clears the command line from the caret on, or all of it when the caret is at its end</source>
+        <translation>Limpa a linha de comando a partir do cursor, ou toda ela quando o cursor está no fim</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>Limpar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Empties the command line and the history</source>
+        <translation>Esvazia a linha de comando e o histórico</translation>
+    </message>
+    <message>
+        <source>&amp;Catalog</source>
+        <translation>&amp;Catálogo</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Catálogo</translation>
+    </message>
+    <message>
+        <source>Opens the catalog of functions, unit conversions and constants</source>
+        <translation>Abre o catálogo de funções, conversões de unidades e constantes</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Logaritmo</translation>
+    </message>
+    <message>
+        <source>Inserts the base-10 logarithm log()</source>
+        <translation>Insere o logaritmo na base 10 log()</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Inserts the multiplication operator *</source>
+        <translation>Insere o operador de multiplicação *</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the left</source>
+        <translation>Move o cursor um caractere para a esquerda</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Inserts the selected history line into the command line</source>
+        <translation>Insere a linha selecionada do histórico na linha de comando</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the right</source>
+        <translation>Move o cursor um caractere para a direita</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>Te&amp;xto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Saves the history as history.txt and opens it in the text editor</source>
+        <translation>Salva o histórico como history.txt e o abre no editor de texto</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Logaritmo natural</translation>
+    </message>
+    <message>
+        <source>Inserts the natural logarithm ln()</source>
+        <translation>Insere o logaritmo natural ln()</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>Inserts the subtraction operator -</source>
+        <translation>Insere o operador de subtração -</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the command line&apos;s selection, or the selected history line when the history has the focus</source>
+        <translation>Copia a seleção da linha de comando, ou a linha selecionada do histórico quando ele tem o foco</translation>
+    </message>
+    <message>
+        <source>Next line</source>
+        <translation>Próxima linha</translation>
+    </message>
+    <message>
+        <source>Selects the next line of the history</source>
+        <translation>Seleciona a próxima linha do histórico</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Inserts the clipboard&apos;s text without its surrounding blanks</source>
+        <translation>Insere o texto da área de transferência sem os espaços ao redor</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Expoente</translation>
+    </message>
+    <message>
+        <source>Inserts E, the exponent of scientific notation</source>
+        <translation>Insere E, o expoente da notação científica</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Inserts the addition operator +</source>
+        <translation>Insere o operador de adição +</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Seno</translation>
+    </message>
+    <message>
+        <source>Inserts the sine function sin()</source>
+        <translation>Insere a função seno sin()</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Cosseno</translation>
+    </message>
+    <message>
+        <source>Inserts the cosine function cos()</source>
+        <translation>Insere a função cosseno cos()</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Tangente</translation>
+    </message>
+    <message>
+        <source>Inserts the tangent function tan()</source>
+        <translation>Insere a função tangente tan()</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>About Numora...</source>
+        <translation>Sobre o Numora...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Shows the about box</source>
+        <translation>Mostra a caixa Sobre</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>Fatorial</translation>
+    </message>
+    <message>
+        <source>Inserts the factorial operator !</source>
+        <translation>Insere o operador fatorial !</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Inserts the decimal separator of the locale</source>
+        <translation>Insere o separador decimal da localidade</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Inserts ans, the last result</source>
+        <translation>Insere ans, o último resultado</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Evaluates the expression and adds it and its result to the history</source>
+        <translation>Avalia a expressão e a adiciona com seu resultado ao histórico</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Raiz quadrada</translation>
+    </message>
+    <message>
+        <source>Inserts the square root function sqrt()</source>
+        <translation>Insere a função raiz quadrada sqrt()</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <source>Inserts the square sign ²</source>
+        <translation>Insere o sinal de quadrado ²</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Opens the options: angle unit, decimals and font sizes</source>
+        <translation>Abre as opções: unidade de ângulo, casas decimais e tamanhos de fonte</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Saves the history and ends the calculator</source>
+        <translation>Salva o histórico e fecha a calculadora</translation>
+    </message>
+</context>
+<context>
     <name>numora::CalculatorWindow</name>
     <message>
         <source>History</source>
@@ -202,6 +517,30 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     <message>
         <source>No program could open the history&apos;s text copy. It was written to %1.</source>
         <translation>Nenhum programa pôde abrir a cópia em texto do histórico. Ela foi gravada em %1.</translation>
+    </message>
+    <message>
+        <source>Numora | Vantemor</source>
+        <translation>Numora | Vantemor</translation>
+    </message>
+    <message>
+        <source>Angle: %1</source>
+        <translation>Ângulo: %1</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: %1</source>
+        <translation>Precisão decimal: %1</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>Radiano</translation>
+    </message>
+    <message>
+        <source>ans = %1</source>
+        <translation>ans = %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +889,96 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     </message>
 </context>
 <context>
+    <name>numora::Message</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; não é um valor de ponto flutuante válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um valor inteiro válido</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisão por zero em ponto flutuante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operação de ponto flutuante inválida</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Estouro de ponto flutuante</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>The history file was kept as %1</source>
+        <translation>O arquivo de histórico foi guardado como %1</translation>
+    </message>
+    <message>
+        <source>The original history file was kept as %1.</source>
+        <translation>O arquivo de histórico original foi guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Some history lines hold characters that Numora cannot show; they are shown as &quot;?&quot;.</source>
+        <translation>Algumas linhas do histórico contêm caracteres que o Numora não consegue exibir; eles aparecem como &quot;?&quot;.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>Não foi possível gravar em %1. %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Não foi possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>A propriedade %1 não existe</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Erro ao ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>O arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>Invalid stream format</source>
+        <translation>Formato de fluxo inválido</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erro de leitura do fluxo</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valor de propriedade inválido</translation>
+    </message>
+</context>
+<context>
+    <name>numora::MessageBox</name>
+    <message>
+        <source>Numora</source>
+        <translation>Numora</translation>
+    </message>
+</context>
+<context>
     <name>numora::OptionsDialog</name>
     <message>
         <source>Decimal precision</source>
@@ -693,6 +1122,57 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     <message>
         <source>SkyBlue</source>
         <translation>Azul-celeste</translation>
+    </message>
+</context>
+<context>
+    <name>numora::PopupMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Trigonometria</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>Hiperbólicas</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilidade</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
     </message>
 </context>
 </TS>

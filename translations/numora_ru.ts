@@ -186,6 +186,321 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
+    <name>numora::ButtonPad</name>
+    <message>
+        <source>Inserts the digit %1</source>
+        <translation>Вставляет цифру %1</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Пи</translation>
+    </message>
+    <message>
+        <source>Inserts the constant pi</source>
+        <translation>Вставляет постоянную pi</translation>
+    </message>
+    <message>
+        <source>Open parenthesis</source>
+        <translation>Открывающая скобка</translation>
+    </message>
+    <message>
+        <source>Inserts an opening parenthesis</source>
+        <translation>Вставляет открывающую скобку</translation>
+    </message>
+    <message>
+        <source>Close parenthesis</source>
+        <translation>Закрывающая скобка</translation>
+    </message>
+    <message>
+        <source>Inserts a closing parenthesis</source>
+        <translation>Вставляет закрывающую скобку</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Мощность</translation>
+    </message>
+    <message>
+        <source>Inserts the power operator ^</source>
+        <translation>Вставляет оператор возведения в степень ^</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Деление</translation>
+    </message>
+    <message>
+        <source>Inserts the division operator /</source>
+        <translation>Вставляет оператор деления /</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Deletes the selection, or the character before the caret</source>
+        <translation>Удаляет выделение или символ перед курсором</translation>
+    </message>
+    <message>
+        <source>Previous line</source>
+        <translation>Предыдущая строка</translation>
+    </message>
+    <message>
+        <source>Selects the previous line of the history</source>
+        <translation>Выбирает предыдущую строку журнала</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Clears the command line from the caret on, or all of it when the caret is at its end</source>
+        <translation>Очищает командную строку от курсора до конца, или целиком, когда курсор стоит в конце</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>&amp;Очистить всё</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Empties the command line and the history</source>
+        <translation>Очищает командную строку и журнал</translation>
+    </message>
+    <message>
+        <source>&amp;Catalog</source>
+        <translation>&amp;Каталог</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Каталог</translation>
+    </message>
+    <message>
+        <source>Opens the catalog of functions, unit conversions and constants</source>
+        <translation>Открывает каталог функций, пересчёта единиц и постоянных</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>Логарифм</translation>
+    </message>
+    <message>
+        <source>Inserts the base-10 logarithm log()</source>
+        <translation>Вставляет десятичный логарифм log()</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Умножение</translation>
+    </message>
+    <message>
+        <source>Inserts the multiplication operator *</source>
+        <translation>Вставляет оператор умножения *</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the left</source>
+        <translation>Сдвигает курсор на один символ влево</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Inserts the selected history line into the command line</source>
+        <translation>Вставляет выбранную строку журнала в командную строку</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the right</source>
+        <translation>Сдвигает курсор на один символ вправо</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Текст</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Saves the history as history.txt and opens it in the text editor</source>
+        <translation>Сохраняет журнал в history.txt и открывает его в текстовом редакторе</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>Натуральный логарифм</translation>
+    </message>
+    <message>
+        <source>Inserts the natural logarithm ln()</source>
+        <translation>Вставляет натуральный логарифм ln()</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Минус</translation>
+    </message>
+    <message>
+        <source>Inserts the subtraction operator -</source>
+        <translation>Вставляет оператор вычитания -</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copies the command line&apos;s selection, or the selected history line when the history has the focus</source>
+        <translation>Копирует выделение командной строки или, когда фокус у журнала, его выбранную строку</translation>
+    </message>
+    <message>
+        <source>Next line</source>
+        <translation>Следующая строка</translation>
+    </message>
+    <message>
+        <source>Selects the next line of the history</source>
+        <translation>Выбирает следующую строку журнала</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Inserts the clipboard&apos;s text without its surrounding blanks</source>
+        <translation>Вставляет текст из буфера обмена без окружающих пробелов</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>Inserts E, the exponent of scientific notation</source>
+        <translation>Вставляет E, показатель степени в экспоненциальной записи</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Плюс</translation>
+    </message>
+    <message>
+        <source>Inserts the addition operator +</source>
+        <translation>Вставляет оператор сложения +</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Синус</translation>
+    </message>
+    <message>
+        <source>Inserts the sine function sin()</source>
+        <translation>Вставляет функцию синуса sin()</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Косинус</translation>
+    </message>
+    <message>
+        <source>Inserts the cosine function cos()</source>
+        <translation>Вставляет функцию косинуса cos()</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>Тангенс</translation>
+    </message>
+    <message>
+        <source>Inserts the tangent function tan()</source>
+        <translation>Вставляет функцию тангенса tan()</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>About Numora...</source>
+        <translation>О программе Numora...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Shows the about box</source>
+        <translation>Показывает окно «О программе»</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>Факториал</translation>
+    </message>
+    <message>
+        <source>Inserts the factorial operator !</source>
+        <translation>Вставляет оператор факториала !</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Десятичный разделитель</translation>
+    </message>
+    <message>
+        <source>Inserts the decimal separator of the locale</source>
+        <translation>Вставляет десятичный разделитель региональных настроек</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Inserts ans, the last result</source>
+        <translation>Вставляет ans, последний результат</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Evaluates the expression and adds it and its result to the history</source>
+        <translation>Вычисляет выражение и добавляет его вместе с результатом в журнал</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Квадратный корень</translation>
+    </message>
+    <message>
+        <source>Inserts the square root function sqrt()</source>
+        <translation>Вставляет функцию квадратного корня sqrt()</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Квадрат</translation>
+    </message>
+    <message>
+        <source>Inserts the square sign ²</source>
+        <translation>Вставляет знак квадрата ²</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Opens the options: angle unit, decimals and font sizes</source>
+        <translation>Открывает параметры: единицы углов, число знаков и размеры шрифтов</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Saves the history and ends the calculator</source>
+        <translation>Сохраняет журнал и закрывает калькулятор</translation>
+    </message>
+</context>
+<context>
     <name>numora::CalculatorWindow</name>
     <message>
         <source>History</source>
@@ -202,6 +517,30 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>No program could open the history&apos;s text copy. It was written to %1.</source>
         <translation>Ни одна программа не смогла открыть текстовую копию истории. Она записана в %1.</translation>
+    </message>
+    <message>
+        <source>Numora | Vantemor</source>
+        <translation>Numora | Vantemor</translation>
+    </message>
+    <message>
+        <source>Angle: %1</source>
+        <translation>Угол: %1</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: %1</source>
+        <translation>Точность: %1</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Градусы</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>Радианы</translation>
+    </message>
+    <message>
+        <source>ans = %1</source>
+        <translation>ans = %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +889,96 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
+    <name>numora::Message</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; не является допустимым числом с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; не является допустимым целым числом</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Деление на ноль с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Недопустимая операция с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Переполнение с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>The history file was kept as %1</source>
+        <translation>Файл журнала сохранён как %1</translation>
+    </message>
+    <message>
+        <source>The original history file was kept as %1.</source>
+        <translation>Исходный файл журнала сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>Some history lines hold characters that Numora cannot show; they are shown as &quot;?&quot;.</source>
+        <translation>Некоторые строки журнала содержат символы, которые Numora не может показать; они показаны как «?».</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>Не удаётся записать в %1. %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>Свойство %1 не существует</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>Ошибка чтения %1: %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не обычный файл</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>Файл доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>Invalid stream format</source>
+        <translation>Недопустимый формат потока</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Ошибка чтения потока</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Недопустимое значение свойства</translation>
+    </message>
+</context>
+<context>
+    <name>numora::MessageBox</name>
+    <message>
+        <source>Numora</source>
+        <translation>Numora</translation>
+    </message>
+</context>
+<context>
     <name>numora::OptionsDialog</name>
     <message>
         <source>Decimal precision</source>
@@ -693,6 +1122,57 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>SkyBlue</source>
         <translation>Небесно-голубой</translation>
+    </message>
+</context>
+<context>
+    <name>numora::PopupMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Числа</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>Тригонометрия</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>Гиперболические</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Вероятность</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
     </message>
 </context>
 </TS>

@@ -186,6 +186,321 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
+    <name>numora::ButtonPad</name>
+    <message>
+        <source>Inserts the digit %1</source>
+        <translation>插入数字 %1</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>圆周率</translation>
+    </message>
+    <message>
+        <source>Inserts the constant pi</source>
+        <translation>插入常数 pi</translation>
+    </message>
+    <message>
+        <source>Open parenthesis</source>
+        <translation>左括号</translation>
+    </message>
+    <message>
+        <source>Inserts an opening parenthesis</source>
+        <translation>插入左括号</translation>
+    </message>
+    <message>
+        <source>Close parenthesis</source>
+        <translation>右括号</translation>
+    </message>
+    <message>
+        <source>Inserts a closing parenthesis</source>
+        <translation>插入右括号</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>Inserts the power operator ^</source>
+        <translation>插入乘方运算符 ^</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>除</translation>
+    </message>
+    <message>
+        <source>Inserts the division operator /</source>
+        <translation>插入除法运算符 /</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>退格</translation>
+    </message>
+    <message>
+        <source>Deletes the selection, or the character before the caret</source>
+        <translation>删除选中内容或光标前的字符</translation>
+    </message>
+    <message>
+        <source>Previous line</source>
+        <translation>上一行</translation>
+    </message>
+    <message>
+        <source>Selects the previous line of the history</source>
+        <translation>选择历史的上一行</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Clears the command line from the caret on, or all of it when the caret is at its end</source>
+        <translation>清除命令行中光标之后的内容，光标在末尾时清除整行</translation>
+    </message>
+    <message>
+        <source>Clear &amp;all</source>
+        <translation>全部清除(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Empties the command line and the history</source>
+        <translation>清空命令行和历史</translation>
+    </message>
+    <message>
+        <source>&amp;Catalog</source>
+        <translation>目录(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Opens the catalog of functions, unit conversions and constants</source>
+        <translation>打开函数、单位换算和常数的目录</translation>
+    </message>
+    <message>
+        <source>Logarithm</source>
+        <translation>对数</translation>
+    </message>
+    <message>
+        <source>Inserts the base-10 logarithm log()</source>
+        <translation>插入常用对数 log()</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>乘</translation>
+    </message>
+    <message>
+        <source>Inserts the multiplication operator *</source>
+        <translation>插入乘法运算符 *</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the left</source>
+        <translation>将光标左移一个字符</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Inserts the selected history line into the command line</source>
+        <translation>将选中的历史行插入命令行</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <source>Moves the caret one character to the right</source>
+        <translation>将光标右移一个字符</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>文本(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Saves the history as history.txt and opens it in the text editor</source>
+        <translation>将历史保存为 history.txt 并在文本编辑器中打开</translation>
+    </message>
+    <message>
+        <source>Natural logarithm</source>
+        <translation>自然对数</translation>
+    </message>
+    <message>
+        <source>Inserts the natural logarithm ln()</source>
+        <translation>插入自然对数 ln()</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>减</translation>
+    </message>
+    <message>
+        <source>Inserts the subtraction operator -</source>
+        <translation>插入减法运算符 -</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copies the command line&apos;s selection, or the selected history line when the history has the focus</source>
+        <translation>复制命令行中的选中内容；历史有焦点时复制选中的历史行</translation>
+    </message>
+    <message>
+        <source>Next line</source>
+        <translation>下一行</translation>
+    </message>
+    <message>
+        <source>Selects the next line of the history</source>
+        <translation>选择历史的下一行</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Inserts the clipboard&apos;s text without its surrounding blanks</source>
+        <translation>插入剪贴板中的文本，去掉两端空白</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>指数</translation>
+    </message>
+    <message>
+        <source>Inserts E, the exponent of scientific notation</source>
+        <translation>插入 E，即科学记数法的指数</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>加</translation>
+    </message>
+    <message>
+        <source>Inserts the addition operator +</source>
+        <translation>插入加法运算符 +</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>正弦</translation>
+    </message>
+    <message>
+        <source>Inserts the sine function sin()</source>
+        <translation>插入正弦函数 sin()</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>余弦</translation>
+    </message>
+    <message>
+        <source>Inserts the cosine function cos()</source>
+        <translation>插入余弦函数 cos()</translation>
+    </message>
+    <message>
+        <source>Tangent</source>
+        <translation>正切</translation>
+    </message>
+    <message>
+        <source>Inserts the tangent function tan()</source>
+        <translation>插入正切函数 tan()</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>About Numora...</source>
+        <translation>关于 Numora...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Shows the about box</source>
+        <translation>显示关于对话框</translation>
+    </message>
+    <message>
+        <source>Factorial</source>
+        <translation>阶乘</translation>
+    </message>
+    <message>
+        <source>Inserts the factorial operator !</source>
+        <translation>插入阶乘运算符 !</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>小数点</translation>
+    </message>
+    <message>
+        <source>Inserts the decimal separator of the locale</source>
+        <translation>插入区域设置的小数分隔符</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>Inserts ans, the last result</source>
+        <translation>插入 ans，即上一个结果</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>回车</translation>
+    </message>
+    <message>
+        <source>Evaluates the expression and adds it and its result to the history</source>
+        <translation>计算表达式，并将它和结果加入历史</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>平方根</translation>
+    </message>
+    <message>
+        <source>Inserts the square root function sqrt()</source>
+        <translation>插入平方根函数 sqrt()</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>平方</translation>
+    </message>
+    <message>
+        <source>Inserts the square sign ²</source>
+        <translation>插入平方符号 ²</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Opens the options: angle unit, decimals and font sizes</source>
+        <translation>打开选项：角度单位、小数位数和字号</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Saves the history and ends the calculator</source>
+        <translation>保存历史并关闭计算器</translation>
+    </message>
+</context>
+<context>
     <name>numora::CalculatorWindow</name>
     <message>
         <source>History</source>
@@ -202,6 +517,30 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>No program could open the history&apos;s text copy. It was written to %1.</source>
         <translation>没有程序能打开历史记录的文本副本。它已写入 %1。</translation>
+    </message>
+    <message>
+        <source>Numora | Vantemor</source>
+        <translation>Numora | Vantemor</translation>
+    </message>
+    <message>
+        <source>Angle: %1</source>
+        <translation>角度：%1</translation>
+    </message>
+    <message>
+        <source>Decimal presicion: %1</source>
+        <translation>小数精度：%1</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>角度制</translation>
+    </message>
+    <message>
+        <source>Radian</source>
+        <translation>弧度制</translation>
+    </message>
+    <message>
+        <source>ans = %1</source>
+        <translation>ans = %1</translation>
     </message>
 </context>
 <context>
@@ -550,6 +889,96 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
+    <name>numora::Message</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; 不是有效的浮点数值</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; 不是有效的整数值</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>浮点数除以零</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>无效的浮点运算</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>浮点溢出</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>The history file was kept as %1</source>
+        <translation>历史文件已保留为 %1</translation>
+    </message>
+    <message>
+        <source>The original history file was kept as %1.</source>
+        <translation>原历史文件已保留为 %1。</translation>
+    </message>
+    <message>
+        <source>Some history lines hold characters that Numora cannot show; they are shown as &quot;?&quot;.</source>
+        <translation>有些历史行包含 Numora 无法显示的字符，它们显示为“?”。</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1. %2</source>
+        <translation>无法写入 %1。%2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>无法创建文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>无法打开文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Property %1 does not exist</source>
+        <translation>属性 %1 不存在</translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation>读取 %1 时出错：%2</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>The file is read-only</source>
+        <translation>该文件为只读</translation>
+    </message>
+    <message>
+        <source>Invalid stream format</source>
+        <translation>无效的流格式</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>流读取错误</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>无效的属性值</translation>
+    </message>
+</context>
+<context>
+    <name>numora::MessageBox</name>
+    <message>
+        <source>Numora</source>
+        <translation>Numora</translation>
+    </message>
+</context>
+<context>
     <name>numora::OptionsDialog</name>
     <message>
         <source>Decimal precision</source>
@@ -693,6 +1122,57 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>SkyBlue</source>
         <translation>天蓝色</translation>
+    </message>
+</context>
+<context>
+    <name>numora::PopupMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Trigonometry</source>
+        <translation>三角</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>Hyperbolic</source>
+        <translation>双曲</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>概率</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
     </message>
 </context>
 </TS>

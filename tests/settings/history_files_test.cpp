@@ -18,7 +18,7 @@ TEST(HistoryFiles, SavedHistoryLoadsBack) {
     const std::vector<std::string> lines = {"90\xB0", "   1", std::string(300, '9'), "   9"};
     SaveHistoryFile(path, lines, 16);
     const HistoryReadResult read = LoadHistoryFile(path);
-    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(MessageText(read.error), "");
     EXPECT_EQ(read.lines, lines);
 }
 
@@ -41,9 +41,9 @@ TEST(HistoryFiles, FilesThatCannotBeCreatedOrOpenedNameTheReason) {
               "Cannot create file \"" + path + "\". No such file or directory");
     EXPECT_EQ(ErrorOf<FileError>([&] { SaveHistoryText(folder.Path(), {"1"}); }),
               "Cannot create file \"" + folder.Path() + "\". Is a directory");
-    EXPECT_EQ(LoadHistoryFile(folder.Path()).error,
+    EXPECT_EQ(MessageText(LoadHistoryFile(folder.Path()).error),
               "Cannot open file \"" + folder.Path() + "\". Is a directory");
-    EXPECT_EQ(LoadHistoryFile(path).error, "");
+    EXPECT_EQ(MessageText(LoadHistoryFile(path).error), "");
 }
 
 TEST(BackupFile, NeverOverwritesAnEarlierBackup) {

@@ -45,7 +45,7 @@ TEST(HistoryRecord, AnEmptyListWritesNoItems) {
     const std::string record = EncodeHistoryRecord({}, 16);
     EXPECT_EQ(record.find("Items.Strings"), std::string::npos);
     const HistoryReadResult read = DecodeHistoryRecord(record);
-    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(MessageText(read.error), "");
     EXPECT_TRUE(read.lines.empty());
 }
 
@@ -79,7 +79,7 @@ TEST(HistoryRecord, LinesReadBackUnchanged) {
     const Lines lines = {"sin(30)", "   0.5",  "",     std::string(256, 'y'),
                          "2\xB2",   everyByte, "a\0b"s};
     const HistoryReadResult read = DecodeHistoryRecord(EncodeHistoryRecord(lines, 16));
-    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(MessageText(read.error), "");
     EXPECT_EQ(read.lines, lines);
 }
 
@@ -92,7 +92,7 @@ TEST(HistoryRecord, ReadsTheRecordOfAnotherWriter) {
 
     const HistoryReadResult read =
         DecodeHistoryRecord(Contents(NUMORA_SETTINGS_TEST_DATA "/history-other-writer.dat"));
-    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(MessageText(read.error), "");
     EXPECT_EQ(read.lines, expected);
 }
 
@@ -102,7 +102,7 @@ TEST(HistoryRecord, ReadsEveryStringFormInAnyMixture) {
                               Le32(2) + "ab" + "\x06" + Short("cd") + "\x12" + Le32(1) +
                               "\x00\xDC"s + "\x00"s;
     const HistoryReadResult read = DecodeHistoryRecord(Record(Short("Items.Strings") + items));
-    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(MessageText(read.error), "");
     EXPECT_EQ(read.lines, (Lines{"2\xB2", "\xB0\x80?", "ab", "cd", "?"}));
     EXPECT_TRUE(read.lostCharacters);
 }
@@ -126,7 +126,7 @@ TEST(HistoryRecord, NotesALineWhoseCharactersAreLost) {
     for (const auto& c : cases) {
         const HistoryReadResult read =
             DecodeHistoryRecord(Record(Short("Items.Strings") + "\x01" + c.item + "\x00"s));
-        EXPECT_EQ(read.error, "");
+        EXPECT_EQ(MessageText(read.error), "");
         EXPECT_EQ(read.lostCharacters, c.lost) << read.lines[0];
     }
     EXPECT_FALSE(DecodeHistoryRecord(EncodeHistoryRecord({"\x80\xB2?"}, 14)).lostCharacters);
@@ -170,7 +170,7 @@ TEST(HistoryRecord, ABadRecordGivesItsErrorAndTheLinesReadBefore) {
     };
     for (const auto& c : cases) {
         const HistoryReadResult read = DecodeHistoryRecord(c.bytes);
-        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(MessageText(read.error), c.error);
         EXPECT_EQ(read.lines, c.lines) << c.error;
     }
 }
@@ -180,7 +180,7 @@ TEST(HistoryRecord, ATruncatedRecordIsAStreamReadErrorAtEveryLength) {
     const std::string record = EncodeHistoryRecord(lines, 14);
     for (size_t length = 0; length < record.size(); ++length) {
         const HistoryReadResult read = DecodeHistoryRecord(record.substr(0, length));
-        EXPECT_EQ(read.error, "Stream read error") << length;
+        EXPECT_EQ(MessageText(read.error), "Stream read error") << length;
         ASSERT_LE(read.lines.size(), lines.size());
         EXPECT_TRUE(std::equal(read.lines.begin(), read.lines.end(), lines.begin())) << length;
     }

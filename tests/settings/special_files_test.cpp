@@ -27,7 +27,7 @@ TEST(SpecialFiles, ADeviceOrAPipeIsNotReadAsAFile) {
         std::string bytes;
         EXPECT_EQ(ReadWholeFile(path, bytes).message(), "Not a regular file");
         EXPECT_EQ(bytes, "");
-        EXPECT_EQ(LoadHistoryFile(path).error,
+        EXPECT_EQ(MessageText(LoadHistoryFile(path).error),
                   "Cannot open file \"" + path + "\". Not a regular file");
         EXPECT_EQ(ReadCalculatorSettings(path, kAngleDefaultAtStartUp).decimals, 10);
         EXPECT_EQ(ErrorOf<FileError>([&] { WriteSettingsTexts(path, {}); }),

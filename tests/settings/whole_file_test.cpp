@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "settings/errors.h"
 #include "settings/settings_file.h"
+#include "settings/system_file.h"
 #include "settings/utf8_path.h"
 #include "tests/settings/error_of.h"
 #include "tests/settings/scratch_folder.h"
@@ -84,6 +86,24 @@ TEST(WholeFile, AFileMarkedReadOnlyIsRefusedAndLeftAsItIs) {
 }
 
 // Around the size of one read.
+// A window shows the messages in the user's language: every form of ours is translated, the paths
+// and the system's own words are not.
+TEST(WholeFile, ItsMessagesTranslateOurWordsOnly) {
+    const FormTranslator upper = [](const char* form) {
+        std::string text(form);
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](char c) { return c == '%' ? c : static_cast<char>(std::toupper(c)); });
+        return text;
+    };
+    const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
+    EXPECT_EQ(MessageText(UnableToWrite("/a/n.ini", WholeFileRefusal::readOnly), upper),
+              "UNABLE TO WRITE TO /a/n.ini. THE FILE IS READ-ONLY");
+    EXPECT_EQ(MessageText(CannotOpenFile("/a/n.dat", missing), upper),
+              "CANNOT OPEN FILE \"/a/n.dat\". " + ReasonText(missing));
+    EXPECT_EQ(MessageText(ErrorReadingProperty("Form", "x", PropertyDoesNotExist("x")), upper),
+              "ERROR READING Form.x: PROPERTY x DOES NOT EXIST");
+}
+
 TEST(WholeFile, ReadsEveryByteWhateverTheSize) {
     ScratchFolder folder;
     const std::string path = folder.File("numora.dat");

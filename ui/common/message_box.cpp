@@ -1,8 +1,10 @@
 #include "ui/common/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "base/errors.h"
+#include "translations/message_text.h"
 
 namespace numora {
 namespace {
@@ -27,7 +29,8 @@ void ShowMessage(QWidget* parent, MessageKind kind, const QString& text) {
     }
     const auto icon =
         kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::Critical;
-    QMessageBox box(icon, QStringLiteral("Numora"), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QCoreApplication::translate("numora::MessageBox", "Numora"), text,
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -36,12 +39,8 @@ void ShowStandardError(QWidget* parent, const QString& message) {
     ShowMessage(parent, MessageKind::Error, QString::fromStdString(text));
 }
 
-QString ErrorMessageText(const std::exception& error) {
-    return QString::fromStdString(Utf8MessageOf(error));
-}
-
 void ShowStandardError(QWidget* parent, const std::exception& error) {
-    ShowStandardError(parent, ErrorMessageText(error));
+    ShowMessage(parent, MessageKind::Error, TranslatedText(StandardErrorMessage(MessageOf(error))));
 }
 
 }  // namespace numora

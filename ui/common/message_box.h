@@ -25,10 +25,7 @@ void ShowMessage(QWidget* parent, MessageKind kind, const QString& text);
 // ".".
 void ShowStandardError(QWidget* parent, const QString& message);
 
-// What an error raised below the windows says (Utf8MessageOf).
-QString ErrorMessageText(const std::exception& error);
-
-// The standard error box for such an error.
+// The standard error box for an error raised below the windows, in the user's language.
 void ShowStandardError(QWidget* parent, const std::exception& error);
 
 }  // namespace numora

@@ -35,7 +35,7 @@ bool IsPicture(PadFace face) {
 QString CaptionOf(const PadButton& row) {
     if (row.face == PadFace::DecimalSeparator)
         return QString(QLatin1Char(LocaleDecimalSeparator()));
-    return QString::fromUtf8(row.caption);
+    return PadText(row.caption);
 }
 
 int DesignedWidth(const PadCell& cell) {
@@ -108,9 +108,12 @@ void ButtonPad::AddButton(QGridLayout& grid, const PadButton& row) {
         button->setFont(ButtonFontFrom(font(), row, caption));
         button->setText(caption);
     }
-    button->setToolTip(QString::fromUtf8(row.toolTip));
-    button->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    button->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
+    button->setToolTip(PadText(row.toolTip));
+    button->setAccessibleName(PadText(row.accessibleName));
+    QString description = PadText(row.accessibleDescription);
+    if (description.contains(QLatin1String("%1")))
+        description = description.arg(CaptionOf(row));
+    button->setAccessibleDescription(description);
     connect(button, &QToolButton::clicked, this, [this, &row] { emit Pressed(row); });
     grid.addWidget(button, row.cell.row, row.cell.column, 1, row.cell.columnSpan);
 }

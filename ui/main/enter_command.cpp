@@ -3,6 +3,7 @@
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
 #include "session/calculator_session.h"
+#include "translations/evaluation_messages.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/screen_reader_announcement.h"
@@ -13,7 +14,7 @@ namespace numora {
 namespace {
 
 void ShowSyntaxError(QWidget* parent) {
-    ShowMessage(parent, MessageKind::Information, FromCp1252(kSyntaxErrorMessage));
+    ShowMessage(parent, MessageKind::Information, EvaluationMessage(kSyntaxErrorMessage));
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ void CalculatorWindow::Evaluate() {
             ShowSyntaxError(this);
             return;
         case Outcome::ArithmeticFailed:
-            ShowStandardError(this, FromCp1252(evaluation.message));
+            // The message has its full stop, in the user's language too.
+            ShowMessage(this, MessageKind::Error, EvaluationMessage(evaluation.message));
             return;
         case Outcome::ConversionFailed:
             ShowSyntaxError(this);

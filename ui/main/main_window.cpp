@@ -55,7 +55,7 @@ CalculatorWindow::CalculatorWindow(CalculatorSession& session, QWidget* parent)
     // First, for the window's accessible interface to list its open menus.
     auto* menus = new PopupMenus(this);
     setObjectName(QStringLiteral("calculatorWindow"));
-    setWindowTitle(QStringLiteral("Numora | Vantemor"));
+    setWindowTitle(tr("Numora | Vantemor"));
     setWindowIcon(QIcon(QStringLiteral(":/numora.png")));
     setFont(UiFont(kWindowPointSize));
     BuildControls();
@@ -86,9 +86,9 @@ void CalculatorWindow::ShowSettings() {
     history_->viewport()->update();
     ScrollHistoryToEnd();
 
-    SetPanelText(0, QStringLiteral("Angle: ") + QString::fromStdString(settings.angleUnit));
+    SetPanelText(0, tr("Angle: %1").arg(AngleUnitText(settings.angleUnit)));
     // "presicion" is misspelt, and kept: it is the panel's text as users know it.
-    SetPanelText(1, QStringLiteral("Decimal presicion: ") + QString::number(settings.decimals));
+    SetPanelText(1, tr("Decimal presicion: %1").arg(settings.decimals));
 }
 
 void CalculatorWindow::ShowCommandLineColor() {
@@ -107,6 +107,16 @@ void CalculatorWindow::changeEvent(QEvent* event) {
         ShowCommandLineColor();
 }
 
+// The two units the options write are words of the user's language; any other text in the file is
+// shown as it stands.
+QString CalculatorWindow::AngleUnitText(const std::string& unit) {
+    if (unit == "Degree")
+        return tr("Degree");
+    if (unit == "Radian")
+        return tr("Radian");
+    return QString::fromStdString(unit);
+}
+
 QString CalculatorWindow::PanelText(int panel) const {
     return panels_.at(static_cast<size_t>(panel))->text();
 }
@@ -116,8 +126,9 @@ void CalculatorWindow::SetPanelText(int panel, const QString& text) {
 }
 
 void CalculatorWindow::ShowAnswer() {
-    SetPanelText(2, QStringLiteral("ans = ") +
-                        FromCp1252(FormatNumber(session_.Answer(), LocaleDecimalSeparator())));
+    SetPanelText(
+        2,
+        tr("ans = %1").arg(FromCp1252(FormatNumber(session_.Answer(), LocaleDecimalSeparator()))));
 }
 
 void CalculatorWindow::ScrollHistoryToEnd() {

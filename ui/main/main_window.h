@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,7 @@ private:
     void ShowSettings();
     void ShowAnswer();
     void ShowNotice(const Notice& notice);
+    static QString AngleUnitText(const std::string& unit);
     // Logging out may end the program without closing the window: the history is saved then, and a
     // failure shown only where the session manager lets it.
     void SaveForLogout(QSessionManager& manager);

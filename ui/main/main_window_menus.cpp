@@ -1,4 +1,5 @@
 // The two popup menus, built from their tables, and the states that enable their items.
+#include <QCoreApplication>
 #include <QListView>
 #include <QMenu>
 
@@ -19,7 +20,7 @@ void CalculatorWindow::BuildMenus(PopupMenus& menus) {
     std::vector<PopupMenuItem> command;
     for (const Submenu& submenu : CommandMenuRows()) {
         command.push_back({.name = submenu.name,
-                           .caption = QString::fromUtf8(submenu.caption),
+                           .caption = QCoreApplication::translate(kMenuContext, submenu.caption),
                            .submenu = MenuItemsOf(submenu.rows, atStart)});
     }
     menus.Attach(commandLine_, command)->setObjectName(QStringLiteral("commandMenu"));
@@ -39,10 +40,10 @@ std::vector<PopupMenuItem> CalculatorWindow::MenuItemsOf(std::span<const MenuRow
                                                          const CommandMenuState& atStart) {
     std::vector<PopupMenuItem> items;
     for (const MenuRow& row : rows) {
-        PopupMenuItem& item =
-            items.emplace_back(PopupMenuItem{.name = row.name,
-                                             .caption = QString::fromUtf8(row.caption),
-                                             .shortcut = QKeySequence(row.shortcut)});
+        PopupMenuItem& item = items.emplace_back(
+            PopupMenuItem{.name = row.name,
+                          .caption = QCoreApplication::translate(kMenuContext, row.caption),
+                          .shortcut = QKeySequence(row.shortcut)});
         if (row.handler != nullptr) {
             item.trigger = [this, handler = row.handler] { (this->*handler)(); };
         } else if (!row.token.empty()) {

@@ -1,5 +1,6 @@
 #include "ui/main/menu_items.h"
 
+#include <QtGlobal>
 #include <array>
 
 #include "engine/functions.h"
@@ -11,28 +12,28 @@ namespace numora {
 std::span<const Submenu> CommandMenuRows() {
     static constexpr std::array kEdit = {
         MenuRow{.name = "commandCopy",
-                .caption = "Copy",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Copy"),
                 .shortcut = "Ctrl+C",
                 .handler = &CalculatorWindow::CopyCommandSelection,
                 .state = &CommandMenuState::copy},
         MenuRow{.name = "commandCut",
-                .caption = "Cut",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Cut"),
                 .shortcut = "Ctrl+X",
                 .handler = &CalculatorWindow::CutCommandSelection,
                 .state = &CommandMenuState::cut},
         MenuRow{.name = "commandPaste",
-                .caption = "Paste",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Paste"),
                 .shortcut = "Ctrl+V",
                 .handler = &CalculatorWindow::PasteIntoCommandLine,
                 .state = &CommandMenuState::paste},
         MenuRow{},  // separator
         MenuRow{.name = "commandSelectAll",
-                .caption = "Select all",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Select all"),
                 .shortcut = "Ctrl+A",
                 .handler = &CalculatorWindow::SelectAllOfCommandLine,
                 .state = &CommandMenuState::selectAll},
         MenuRow{.name = "commandDelete",
-                .caption = "Delete",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Delete"),
                 .shortcut = "Ctrl+Del",
                 .handler = &CalculatorWindow::DeleteCommandSelection,
                 .state = &CommandMenuState::del},
@@ -88,13 +89,25 @@ std::span<const Submenu> CommandMenuRows() {
     };
 
     static constexpr std::array kCommandMenu = {
-        Submenu{.name = "editMenu", .caption = "Edit", .rows = kEdit},
+        Submenu{.name = "editMenu",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Edit"),
+                .rows = kEdit},
         Submenu{},  // separator
-        Submenu{.name = "numberMenu", .caption = "Number", .rows = kNumber},
-        Submenu{.name = "trigonometryMenu", .caption = "Trigonometry", .rows = kTrigonometry},
-        Submenu{.name = "baseMenu", .caption = "Base", .rows = kBase},
-        Submenu{.name = "hyperbolicMenu", .caption = "Hyperbolic", .rows = kHyperbolic},
-        Submenu{.name = "probabilityMenu", .caption = "Probability", .rows = kProbability},
+        Submenu{.name = "numberMenu",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Number"),
+                .rows = kNumber},
+        Submenu{.name = "trigonometryMenu",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Trigonometry"),
+                .rows = kTrigonometry},
+        Submenu{.name = "baseMenu",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Base"),
+                .rows = kBase},
+        Submenu{.name = "hyperbolicMenu",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Hyperbolic"),
+                .rows = kHyperbolic},
+        Submenu{.name = "probabilityMenu",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Probability"),
+                .rows = kProbability},
     };
     return kCommandMenu;
 }
@@ -102,11 +115,11 @@ std::span<const Submenu> CommandMenuRows() {
 std::span<const MenuRow> HistoryMenuRows() {
     static constexpr std::array kHistoryMenu = {
         MenuRow{.name = "historyCopy",
-                .caption = "Copy",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Copy"),
                 .shortcut = "Ctrl+C",
                 .handler = &CalculatorWindow::CopySelectedLine},
         MenuRow{.name = "historyAdd",
-                .caption = "Add",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Add"),
                 .shortcut = "Ctrl+A",
                 .handler = &CalculatorWindow::CopyAndAddSelectedLine},
     };

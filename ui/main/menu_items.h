@@ -9,6 +9,10 @@ namespace numora {
 class CalculatorWindow;
 struct CommandMenuState;
 
+// The captions are English: words are marked for translation in this context, function names are
+// not and stay as they are.
+inline constexpr char kMenuContext[] = "numora::PopupMenu";
+
 // An item of a menu; a row without a caption is a separator.
 struct MenuRow {
     const char* name = "";      // the object name

@@ -2,6 +2,7 @@
 // press does.
 #pragma once
 
+#include <QString>
 #include <span>
 #include <string_view>
 
@@ -30,6 +31,11 @@ struct ButtonFont {
     bool bold = false;
 };
 
+// The texts are UTF-8 and English; those that are words are marked for translation in the context
+// kPadContext, and every one is shown through PadText. Digits, symbols and function names are not
+// marked, and stay as they are.
+inline constexpr char kPadContext[] = "numora::ButtonPad";
+
 struct PadButton {
     const char* name;  // the object name
     PadCell cell;
@@ -41,12 +47,16 @@ struct PadButton {
     std::string_view token = {};
     const char* toolTip = "";
     // What assistive technology tells of the button: a name (the picture buttons have no caption,
-    // and captions such as "x" or "EE" say little when read out) and what a press does.
+    // and captions such as "x" or "EE" say little when read out) and what a press does, where "%1"
+    // stands for the caption.
     const char* accessibleName = "";
     const char* accessibleDescription = "";
 };
 
 // In rows from top to bottom, each from left to right.
 std::span<const PadButton> PadButtons();
+
+// A text of the table in the user's language.
+QString PadText(const char* text);
 
 }  // namespace numora

@@ -259,7 +259,7 @@ protected:
             for (const QString& line : lines)
                 expected.push_back(ToCp1252(line));
             const HistoryReadResult saved = LoadHistoryFile(FilePath("numora.dat"));
-            ASSERT_EQ(saved.error, "");
+            ASSERT_EQ(MessageText(saved.error), "");
             ASSERT_EQ(saved.lines, expected);
             if (lines.size() > savedLines_.size())
                 ++evaluations_;
