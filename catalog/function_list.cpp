@@ -48,13 +48,6 @@ std::vector<std::string_view> FunctionsInCategory(const Category& category) {
     return Sorted(std::move(shown));
 }
 
-std::string_view FunctionEntryText(std::string_view shown) {
-    const auto entries = CatalogFunctions();
-    const auto entry = std::find_if(entries.begin(), entries.end(),
-                                    [shown](const CatalogFunction& e) { return e.shown == shown; });
-    return entry == entries.end() ? std::string_view() : entry->text;
-}
-
 std::optional<std::vector<std::string_view>> SearchFunctions(std::string_view text) {
     if (text.empty())
         return std::nullopt;

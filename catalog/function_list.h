@@ -1,5 +1,4 @@
-// What the function list shows: its sort order, the entries of a category and the search, and
-// what an entry hands out.
+// What the function list shows: its sort order, the entries of a category and the search.
 #pragma once
 
 #include <optional>
@@ -16,10 +15,6 @@ bool FunctionListLess(std::string_view a, std::string_view b);
 
 // The entries of a category choice, in the list's order.
 std::vector<std::string_view> FunctionsInCategory(const Category& category);
-
-// What Add inserts and Copy copies for an entry the list shows; the empty text for a text that is
-// no entry.
-std::string_view FunctionEntryText(std::string_view shown);
 
 // The entries that begin with text (case-sensitive), in the list's order; nothing for the empty
 // text, which leaves the list as it is.

@@ -42,19 +42,19 @@ TEST(FunctionList, CategoriesShowTheirGroupSorted) {
     EXPECT_EQ(FunctionsInCategory(Choice("Base")), (Entries{"exp()", "ln()", "log()"}));
 }
 
+// What Add inserts and Copy copies: an entry's own text, but the answer's name for "ans()".
 TEST(FunctionList, AnEntryHandsOutItsOwnTextButTheAnswerItsName) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"sin()", "sin()"}, {"rand()", "rand()"}, {"\xB2", "\xB2"}, {"!", "!"},
-        {"C", "C"},         {"ans()", "ans"},     {"ans", ""},      {"", ""},
-    };
-    for (const auto& [shown, text] : cases)
-        EXPECT_EQ(FunctionEntryText(shown), text) << shown;
+    for (const CatalogFunction& entry : CatalogFunctions())
+        EXPECT_EQ(entry.text, entry.shown == "ans()" ? "ans" : entry.shown) << entry.shown;
 }
 
 // Added into an empty command line, the answer's entry is a whole expression.
 TEST(FunctionList, TheAnswerEntryEvaluatesToTheAnswer) {
-    const Evaluation evaluation =
-        EvaluateCommand(FunctionEntryText("ans()"), EngineSettings{.answer = 7.5L});
+    const auto answer =
+        std::find_if(CatalogFunctions().begin(), CatalogFunctions().end(),
+                     [](const CatalogFunction& entry) { return entry.shown == "ans()"; });
+    ASSERT_NE(answer, CatalogFunctions().end());
+    const Evaluation evaluation = EvaluateCommand(answer->text, EngineSettings{.answer = 7.5L});
     EXPECT_EQ(evaluation.outcome, Evaluation::Outcome::Value);
     EXPECT_EQ(evaluation.value, 7.5L);
 }
