@@ -185,7 +185,10 @@ HistoryReadResult DecodeHistoryRecord(std::string_view bytes) {
     try {
         ReadRecord(bytes, result);
     } catch (const FileError& error) {
-        result.error = error.message();
+        // Where a name read from the record holds a zero byte, the text ends there, as a C string
+        // does: the part after it is no text to show.
+        const bool cut = MessageText(error.message()).find('\0') != std::string::npos;
+        result.error = cut ? Verbatim(error.what()) : error.message();
     }
     return result;
 }

@@ -167,6 +167,11 @@ TEST(HistoryRecord, ABadRecordGivesItsErrorAndTheLinesReadBefore) {
         {Record(items + "\x14" + Le32(0xFFFFFFFF) + "abc"), "Stream read error", {"1+1", "   2"}},
         {Record(items + "\x12" + Le32(0x80000000) + "abc"), "Stream read error", {"1+1", "   2"}},
         {"TPF0" + Short("TListBox") + Short("lbdisplay") + "\0\x01"s, "Invalid stream format", {}},
+        // The text ends at a zero byte in a name, as a C string does.
+        {Record(Short("Co\0lor"s) + "\x02\x04"), "Error reading lbdisplay.Co", {}},
+        {"TPF0" + Short("TListBox") + Short("lb\0display"s) + Short("Color") + "\x02\x04",
+         "Error reading lb",
+         {}},
     };
     for (const auto& c : cases) {
         const HistoryReadResult read = DecodeHistoryRecord(c.bytes);
