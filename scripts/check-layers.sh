@@ -15,7 +15,7 @@ declare -A allowed=(
     [session]="base engine settings translations session"
     [ui/common]="base translations ui/common"
     [ui/catalog]="base engine catalog ui/common ui/catalog"
-    [ui/dialogs]="base settings ui/common ui/dialogs"
+    [ui/dialogs]="base settings session ui/common ui/dialogs"
     [ui/main]="base engine settings catalog session translations ui/common ui/catalog ui/dialogs ui/main"
     [app]="base engine settings catalog session translations ui/common ui/catalog ui/dialogs ui/main"
 )

@@ -62,6 +62,20 @@ void CalculatorSession::UseSettings(const CalculatorSettings& settings) {
     emit SettingsChanged();
 }
 
+CalculatorSettings CalculatorSession::OptionsInFile() const {
+    return ReadCalculatorSettings(files_.settings, kAngleDefaultAtStartUp);
+}
+
+std::optional<Notice> CalculatorSession::SaveOptions(const SettingsTexts& options) {
+    try {
+        WriteSettingsTexts(files_.settings, options);
+    } catch (const FileError& error) {
+        return ErrorNotice(error);
+    }
+    ReloadSettings();
+    return std::nullopt;
+}
+
 void CalculatorSession::CreateMissingSettingsFile() {
     try {
         WriteDefaultSettingsIfMissing(files_.settings);

@@ -19,6 +19,7 @@
 namespace numora {
 
 class HistoryModel;
+struct SettingsTexts;
 
 // A message for the user, as a window shows it in a box.
 struct Notice {
@@ -55,6 +56,14 @@ public:
     // Takes settings into use: the degree mode follows their angle and the colour their colour
     // text, which is reported when it names no colour.
     void UseSettings(const CalculatorSettings& settings);
+
+    // The options the options dialog shows: what the settings file holds now, read afresh, with a
+    // missing angle read as at the start.
+    CalculatorSettings OptionsInFile() const;
+    // The options dialog's OK: writes the texts into the settings file, then takes the file into
+    // use as ReloadSettings does. A failed write leaves the settings as they were and is returned,
+    // for the dialog to show over itself.
+    std::optional<Notice> SaveOptions(const SettingsTexts& options);
 
     // The Enter command's evaluation of the command line's text (Windows-1252). A value becomes
     // the answer, and the expression and result lines are appended to the history, which is saved

@@ -12,8 +12,7 @@ TEST_F(DarkThemeTest, EveryWindowsTextsRead) {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     ASSERT_TRUE(IsDark(QApplication::palette().color(QPalette::Base))) << "no dark theme";
     SetHistoryLines({"2+3", "   5"});
-    EXPECT_EQ(
-        UnreadableTextsOfEveryWindow(*window, FilePath("numora.ini")).join("; ").toStdString(), "");
+    EXPECT_EQ(UnreadableTextsOfEveryWindow(*window, *session).join("; ").toStdString(), "");
     EXPECT_EQ(Line().palette().color(QPalette::Text),
               QApplication::palette().color(QPalette::Text));
 }

@@ -11,7 +11,9 @@
 #include "session/calculator_session.h"
 #include "session/history_model.h"
 #include "settings/history_files.h"
+#include "settings/settings_file.h"
 #include "tests/session/notice_list.h"
+#include "tests/support/new_line_endings.h"
 
 namespace numora {
 namespace {
@@ -133,6 +135,66 @@ TEST_F(CalculatorSessionTest, TheSettingsReadAgainTakeWhatTheFileHoldsThen) {
     EXPECT_EQ(session.Settings().angleUnit, "Deg");
     EXPECT_FALSE(session.DegreeMode());
     EXPECT_EQ(session.Settings().decimals, 40);
+}
+
+// The options dialog shows the file as it stands, a missing angle read as at the start; showing
+// it takes nothing into use.
+TEST_F(CalculatorSessionTest, TheOptionsShownAreWhatTheFileHoldsNow) {
+    WriteSettings("[Options]\nAngle=Radian\n");
+    session.Load();
+    WriteSettings("[Options]\nDecimals=12\n[Font]\nColor=clNavy\n");
+    const CalculatorSettings shown = session.OptionsInFile();
+    EXPECT_EQ(shown.angleUnit, "Degree");
+    EXPECT_EQ(shown.decimals, 12);
+    EXPECT_EQ(shown.expressionFontColor, "clNavy");
+    EXPECT_EQ(session.Settings().angleUnit, "Radian");
+    EXPECT_EQ(session.Settings().decimals, 10);
+}
+
+// The texts are written as they stand; the settings are then what the file reads, an empty text
+// as its default.
+TEST_F(CalculatorSessionTest, SavedOptionsAreWrittenAndTakenIntoUse) {
+    session.Load();
+    QSignalSpy settingsChanged(&session, &CalculatorSession::SettingsChanged);
+    const SettingsTexts options{.angleUnit = "Radian",
+                                .decimals = "",
+                                .expressionFontSize = "12",
+                                .expressionFontColor = "clRed",
+                                .historyFontSize = "10",
+                                .resultFontSize = "11"};
+    EXPECT_EQ(session.SaveOptions(options), std::nullopt);
+
+    EXPECT_EQ(
+        FileBytes("numora.ini"),
+        WithNewLineEndings("[Options]\nAngle=Radian\nDecimals=\n[Font]\nSize=12\nColor=clRed\n"
+                           "[History Font]\nSize=10\n[Result Font]\nSize=11\n"));
+    EXPECT_EQ(settingsChanged.count(), 1);
+    EXPECT_FALSE(session.DegreeMode());
+    EXPECT_EQ(session.Settings().decimals, 10);
+    EXPECT_EQ(session.Settings().expressionFontSize, 12);
+    EXPECT_EQ(session.Settings().resultFontSize, 11);
+    EXPECT_EQ(session.CommandLineColor(), 0x0000FFu);
+    EXPECT_TRUE(notices.empty());
+}
+
+// A failed write is returned, not noticed, for the dialog to show over itself.
+TEST_F(CalculatorSessionTest, OptionsThatCannotBeWrittenLeaveTheSettingsAsTheyWere) {
+    WriteSettings("[Options]\nAngle=Radian\nDecimals=12\n");
+    session.Load();
+    std::filesystem::remove(FilePath("numora.ini"));
+    std::filesystem::create_directory(FilePath("numora.ini"));  // a folder in the file's place
+    QSignalSpy settingsChanged(&session, &CalculatorSession::SettingsChanged);
+
+    const std::optional<Notice> failed =
+        session.SaveOptions({"Degree", "6", "9", "clBlack", "8", "9"});
+    EXPECT_EQ(failed,
+              (Notice{Notice::Kind::Error, QString::fromStdString("Unable to write to " +
+                                                                  FilePath("numora.ini") + ".")}));
+    EXPECT_EQ(settingsChanged.count(), 0);
+    EXPECT_FALSE(session.DegreeMode());
+    EXPECT_EQ(session.Settings().decimals, 12);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(FilePath("numora.ini")));
 }
 
 TEST_F(CalculatorSessionTest, ClearingTheHistorySavesItAndKeepsTheAnswer) {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QTest>
-#include <string>
 
+#include "session/calculator_session.h"
 #include "tests/support/catalog_layout_faults.h"
 #include "tests/support/clipped_controls.h"
 #include "tests/support/readable_texts.h"
@@ -17,8 +17,8 @@
 namespace numora {
 
 inline QStringList UnreadableTextsOfEveryWindow(CalculatorWindow& window,
-                                                const std::string& settingsPath) {
-    OptionsDialog options(settingsPath, &window);
+                                                CalculatorSession& session) {
+    OptionsDialog options(session, &window);
     AboutBox about(&window);
     CatalogWindow catalog(&window);
     QStringList found = UnreadableTexts(window);
@@ -28,8 +28,7 @@ inline QStringList UnreadableTextsOfEveryWindow(CalculatorWindow& window,
 }
 
 // Each fault as "window: fault", the main window's and those of the others shown over it.
-inline QStringList ClippedTextsOfEveryWindow(CalculatorWindow& window,
-                                             const std::string& settingsPath) {
+inline QStringList ClippedTextsOfEveryWindow(CalculatorWindow& window, CalculatorSession& session) {
     QStringList found;
     const auto check = [&found](QWidget& shown, const auto& faultsOf) {
         shown.show();
@@ -40,7 +39,7 @@ inline QStringList ClippedTextsOfEveryWindow(CalculatorWindow& window,
             found << QStringLiteral("%1: %2").arg(shown.metaObject()->className(), fault);
     };
     check(window, [](const QWidget& shown) { return ClippedControls(shown); });
-    OptionsDialog options(settingsPath, &window);
+    OptionsDialog options(session, &window);
     options.LoadSettings();
     check(options, LayoutFaults);
     AboutBox about(&window);

@@ -11,8 +11,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "session/calculator_session.h"
 #include "settings/calculator_settings.h"
-#include "settings/errors.h"
 #include "settings/palette.h"
 #include "settings/settings_file.h"
 #include "ui/common/fitted_button.h"
@@ -98,8 +98,8 @@ QPushButton* DialogButton(QStyle::StandardPixmap icon, const QString& text, QWid
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(std::string settingsPath, QWidget* parent)
-    : QDialog(parent), settingsPath_(std::move(settingsPath)) {
+OptionsDialog::OptionsDialog(CalculatorSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
     setObjectName(QStringLiteral("optionsDialog"));
     setWindowTitle(tr("Options"));
     UseCloseOnlyFrame(*this);
@@ -208,8 +208,7 @@ void OptionsDialog::changeEvent(QEvent* event) {
 }
 
 void OptionsDialog::LoadSettings() {
-    const CalculatorSettings settings =
-        ReadCalculatorSettings(settingsPath_, kAngleDefaultAtStartUp);
+    const CalculatorSettings settings = session_.OptionsInFile();
     degree_->setChecked(settings.angleUnit == "Degree");
     radian_->setChecked(settings.angleUnit == "Radian");
     SelectNumber(decimals_, settings.decimals);
@@ -235,10 +234,8 @@ void OptionsDialog::SaveSettings() {
         .historyFontSize = NumberText(historyFontSize_),
         .resultFontSize = NumberText(resultFontSize_),
     };
-    try {
-        WriteSettingsTexts(settingsPath_, texts);
-    } catch (const FileError& error) {
-        ShowStandardError(this, error);
+    if (const std::optional<Notice> failed = session_.SaveOptions(texts)) {
+        ShowMessage(this, MessageKind::Error, failed->text);
         return;
     }
     accept();

@@ -1,5 +1,6 @@
-// The options dialog: angle unit, decimals, the command line's font and the history's font sizes,
-// read from the settings file by LoadSettings before it is shown and written back on OK.
+// The options dialog: angle unit, decimals, the command line's font and the history's font sizes.
+// A view over the session: LoadSettings shows the options the session reads before the dialog is
+// shown, and OK hands the choices to the session to save.
 #pragma once
 
 #include <QDialog>
@@ -11,12 +12,14 @@ class QRadioButton;
 
 namespace numora {
 
+class CalculatorSession;
 class ColorComboBox;
 
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    OptionsDialog(std::string settingsPath, QWidget* parent);
+    // The session outlives the dialog.
+    OptionsDialog(CalculatorSession& session, QWidget* parent);
 
     // Shows the values the settings file holds.
     void LoadSettings();
@@ -29,10 +32,10 @@ private:
     void NameAndOrderControls();
     void AlignLists();
     std::string ColorIdentifier() const;
-    // Writes the choices and closes the dialog; a failed write is shown and keeps it open.
+    // Saves the choices and closes the dialog; a failed write is shown and keeps it open.
     void SaveSettings();
 
-    std::string settingsPath_;
+    CalculatorSession& session_;
 
     QRadioButton* degree_;
     QRadioButton* radian_;

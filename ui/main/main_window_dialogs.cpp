@@ -39,15 +39,13 @@ void CalculatorWindow::OpenCatalog() {
     lastCatalog_ = catalog;
 }
 
-// The options reach the window through the file only, so it is read again however the dialog
-// closed: a file changed by hand meanwhile takes effect too.
+// The session takes saved options into use through the file, and reads it again when the dialog
+// is cancelled too: however the dialog closed, a file changed by hand meanwhile takes effect.
 void CalculatorWindow::OpenOptions() {
-    {
-        OptionsDialog dialog(session_.Files().settings, this);
-        dialog.LoadSettings();
-        dialog.exec();
-    }
-    session_.ReloadSettings();
+    OptionsDialog dialog(session_, this);
+    dialog.LoadSettings();
+    if (dialog.exec() != QDialog::Accepted)
+        session_.ReloadSettings();
 }
 
 void CalculatorWindow::OpenAboutBox() {

@@ -9,12 +9,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "session/calculator_session.h"
 #include "tests/support/layout_faults.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/options_dialog.h"
 
 namespace numora {
 namespace {
+
+// A session's files with the settings file in folder, the only one the options dialog touches.
+DataFiles SettingsIn(const QTemporaryDir& folder) {
+    return {.settings = QDir(folder.path()).filePath(QStringLiteral("numora.ini")).toStdString(),
+            .history = {},
+            .historyText = {}};
+}
 
 class DialogLayoutTest : public ::testing::TestWithParam<int> {
 protected:
@@ -35,8 +43,8 @@ TEST_P(DialogLayoutTest, TheAboutBoxShowsEveryTextWhole) {
 }
 
 TEST_P(DialogLayoutTest, TheOptionsShowEveryTextWholeWithTheListsInOneColumn) {
-    OptionsDialog dialog(QDir(folder_.path()).filePath(QStringLiteral("numora.ini")).toStdString(),
-                         nullptr);
+    CalculatorSession session(SettingsIn(folder_));
+    OptionsDialog dialog(session, nullptr);
     Show(dialog);
     EXPECT_EQ(LayoutFaults(dialog).join(u'\n').toStdString(), "");
     const QList<QComboBox*> lists = dialog.findChildren<QComboBox*>();
@@ -65,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Points, DialogLayoutTest, ::testing::Values(8, 14));
 TEST(DialogFontTest, ALargerApplicationFontLeavesEveryTextWhole) {
     const ScopedApplicationFont larger(16);
     QTemporaryDir folder;
-    OptionsDialog options(QDir(folder.path()).filePath(QStringLiteral("numora.ini")).toStdString(),
-                          nullptr);
+    CalculatorSession session(SettingsIn(folder));
+    OptionsDialog options(session, nullptr);
     options.LoadSettings();
     AboutBox about;
     for (QDialog* dialog : std::initializer_list<QDialog*>{&options, &about}) {

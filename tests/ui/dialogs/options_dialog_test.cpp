@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "session/calculator_session.h"
 #include "settings/ini_file.h"
 #include "settings/ini_text.h"
 #include "tests/support/spoken_name.h"
@@ -31,6 +33,12 @@ protected:
     }
     void TearDown() override { SetMessageSink(std::move(previous_)); }
 
+    // The session over the settings file at path_, made at its first use.
+    CalculatorSession& Session() {
+        if (!session_)
+            session_.emplace(DataFiles{.settings = path_, .history = {}, .historyText = {}});
+        return *session_;
+    }
     void WriteFile(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
     std::string FileText() const { return ReadIniFile(path_); }
     std::string Value(const char* section, const char* key) const {
@@ -47,6 +55,7 @@ protected:
 
     QTemporaryDir folder_;
     std::string path_;
+    std::optional<CalculatorSession> session_;
     QStringList messages_;
     MessageSink previous_;
 };
@@ -59,7 +68,7 @@ TEST_F(OptionsDialogTest, OpensWithTheFilesValuesAndCancelFocused) {
     WriteFile(
         "[Options]\nAngle=Radian\nDecimals=12\n[Font]\nSize=14\nColor=clNavy\n"
         "[History Font]\nSize=10\n[Result Font]\nSize=11\n");
-    OptionsDialog dialog(path_, nullptr);
+    OptionsDialog dialog(Session(), nullptr);
     dialog.LoadSettings();
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -77,7 +86,7 @@ TEST_F(OptionsDialogTest, OpensWithTheFilesValuesAndCancelFocused) {
 
 TEST_F(OptionsDialogTest, TabWalksTheControlsTopToBottomWithOkAndCancelLast) {
     WriteFile(kDefaults);
-    OptionsDialog dialog(path_, nullptr);
+    OptionsDialog dialog(Session(), nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QStringList visited;
@@ -92,7 +101,7 @@ TEST_F(OptionsDialogTest, TabWalksTheControlsTopToBottomWithOkAndCancelLast) {
 
 TEST_F(OptionsDialogTest, OkWritesTheChoicesInTheirPlaces) {
     WriteFile(kDefaults);
-    OptionsDialog dialog(path_, nullptr);
+    OptionsDialog dialog(Session(), nullptr);
     dialog.LoadSettings();
     Child<QRadioButton>(dialog, "radian")->setChecked(true);
     Child<QComboBox>(dialog, "decimals")->setCurrentIndex(12);
@@ -104,12 +113,13 @@ TEST_F(OptionsDialogTest, OkWritesTheChoicesInTheirPlaces) {
               "[Options]\nAngle=Radian\nDecimals=18\n[Font]\nSize=9\nColor=clBlue\n"
               "[History Font]\nSize=8\n[Result Font]\nSize=11\n");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Session().Settings().decimals, 18);  // taken into use at once
 }
 
 // Values the lists do not offer: a selection is left empty, or falls back to the last colour.
 TEST_F(OptionsDialogTest, ValuesOutsideTheListsAreWrittenAsTheDialogShowsThem) {
     WriteFile("[Options]\nAngle=radian\nDecimals=40\n[Font]\nSize=9\nColor=clWhite\n");
-    OptionsDialog dialog(path_, nullptr);
+    OptionsDialog dialog(Session(), nullptr);
     dialog.LoadSettings();
     EXPECT_FALSE(Child<QRadioButton>(dialog, "degree")->isChecked());
     EXPECT_FALSE(Child<QRadioButton>(dialog, "radian")->isChecked());
@@ -126,7 +136,7 @@ TEST_F(OptionsDialogTest, ValuesOutsideTheListsAreWrittenAsTheDialogShowsThem) {
 TEST_F(OptionsDialogTest, CancelWritesNothing) {
     const std::string handEdited = "; mine\n[Options]\nDecimals = 7 \n";
     WriteFile(handEdited);
-    OptionsDialog dialog(path_, nullptr);
+    OptionsDialog dialog(Session(), nullptr);
     dialog.LoadSettings();
     Child<QComboBox>(dialog, "decimals")->setCurrentIndex(0);
     Press(dialog, "cancel");
@@ -137,7 +147,7 @@ TEST_F(OptionsDialogTest, CancelWritesNothing) {
 // The message names the file as it is spelt, whatever the letters of its folder.
 TEST_F(OptionsDialogTest, AFailedWriteShowsTheErrorAndKeepsTheDialogOpen) {
     path_ = QDir(folder_.path()).filePath(QStringLiteral(u"Zürich/numora.ini")).toStdString();
-    OptionsDialog dialog(path_, nullptr);
+    OptionsDialog dialog(Session(), nullptr);
     dialog.LoadSettings();
     dialog.show();
     Press(dialog, "ok");
@@ -150,7 +160,7 @@ TEST_F(OptionsDialogTest, AFailedWriteShowsTheErrorAndKeepsTheDialogOpen) {
 // and the identifier of the colour chosen, whatever the items' captions read.
 TEST_F(OptionsDialogTest, TheListsCarryTheValuesTheyOffer) {
     WriteFile(kDefaults);
-    OptionsDialog dialog(path_, nullptr);
+    OptionsDialog dialog(Session(), nullptr);
     dialog.LoadSettings();
     const struct {
         const char* list;
@@ -182,7 +192,7 @@ TEST_F(OptionsDialogTest, TheListsCarryTheValuesTheyOffer) {
 // The labels' words repeat from box to box ("Font size:"); a screen reader says a name of each
 // list's own.
 TEST_F(OptionsDialogTest, AScreenReaderCallsEachListByItsOwnName) {
-    OptionsDialog dialog(path_, nullptr);
+    OptionsDialog dialog(Session(), nullptr);
     const std::pair<const char*, const char*> lists[] = {
         {"decimals", "Decimal precision"},
         {"expressionFontSize", "Expression font size"},

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "session/calculator_session.h"
 #include "settings/ini_file.h"
 #include "tests/support/marking_translator.h"
 #include "ui/dialogs/about_box.h"
@@ -37,7 +38,8 @@ TEST(TranslatedOptionsDialogTest, TheWordsAreTranslatedAndTheFileKeepsItsValues)
         << "[Options]\nAngle=Degree\nDecimals=10\n[Font]\nSize=9\nColor=clNavy\n"
            "[History Font]\nSize=8\n[Result Font]\nSize=9\n";
     const MarkingTranslator translator;
-    OptionsDialog dialog(path, nullptr);
+    CalculatorSession session({.settings = path, .history = {}, .historyText = {}});
+    OptionsDialog dialog(session, nullptr);
     dialog.LoadSettings();
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

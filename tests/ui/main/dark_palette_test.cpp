@@ -45,8 +45,7 @@ protected:
 };
 
 TEST_F(DarkPaletteTest, EveryWindowsTextsRead) {
-    EXPECT_EQ(
-        UnreadableTextsOfEveryWindow(*window, FilePath("numora.ini")).join("; ").toStdString(), "");
+    EXPECT_EQ(UnreadableTextsOfEveryWindow(*window, *session).join("; ").toStdString(), "");
     EXPECT_EQ(LineTextColor(), QApplication::palette().color(QPalette::Text));
 }
 

@@ -20,9 +20,7 @@ protected:
         WindowTest::SetUp();
     }
 
-    QStringList ClippedTexts() {
-        return ClippedTextsOfEveryWindow(*window, FilePath("numora.ini"));
-    }
+    QStringList ClippedTexts() { return ClippedTextsOfEveryWindow(*window, *session); }
 
 private:
     ScopedUiLanguage language_{SpeakerOf(QString::fromLatin1(GetParam()))};

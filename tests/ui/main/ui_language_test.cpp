@@ -33,7 +33,7 @@ protected:
         if (!language_.active())
             GTEST_SKIP() << "the language is the desktop's own here, not the environment's";
         WindowTest::SetUp();
-        options = new OptionsDialog(FilePath("numora.ini"), window.get());
+        options = new OptionsDialog(*session, window.get());
         options->LoadSettings();
         catalog = new CatalogWindow(window.get());
     }
