@@ -49,7 +49,7 @@ void Evaluate(benchmark::State& state, const std::string& expression) {
         benchmark::DoNotOptimize(EvaluateCommand(expression, settings));
     std::string label = std::to_string(expression.size()) + " characters";
     if (outcome.outcome != Evaluation::Outcome::Value)
-        label += ", fails: " + outcome.message;
+        label += ", fails: " + MessageText(outcome.message);
     state.SetLabel(label);
 }
 

@@ -14,7 +14,7 @@ Evaluation EvaluateCommand(std::string_view typed, const EngineSettings& setting
     Evaluation evaluation;
     if (CountOccurrences("(", typed) != CountOccurrences(")", typed)) {
         evaluation.outcome = Evaluation::Outcome::Unbalanced;
-        evaluation.message = kSyntaxErrorMessage;
+        evaluation.message = Message{std::string(kSyntaxErrorMessage)};
         return evaluation;
     }
     evaluation.expression = NormalizeInput(typed);
@@ -33,10 +33,10 @@ Evaluation EvaluateCommand(std::string_view typed, const EngineSettings& setting
         evaluation.outcome = Evaluation::Outcome::Value;
     } catch (const ConversionError&) {
         evaluation.outcome = Evaluation::Outcome::ConversionFailed;
-        evaluation.message = kSyntaxErrorMessage;
+        evaluation.message = Message{std::string(kSyntaxErrorMessage)};
     } catch (const EngineError& error) {
         evaluation.outcome = Evaluation::Outcome::ArithmeticFailed;
-        evaluation.message = StandardErrorText(error.what());
+        evaluation.message = StandardErrorMessage(error.message());
     }
     return evaluation;
 }

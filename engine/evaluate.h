@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/message.h"
+#include "base/translation_marks.h"
 #include "engine/engine_settings.h"
 
 namespace numora {
@@ -23,7 +25,7 @@ struct Evaluation {
     Outcome outcome = Outcome::Empty;
     std::string expression;  // the normalised expression line (every outcome but Unbalanced)
     long double value = 0;   // the new answer (Value only)
-    std::string message;     // the text the window shows for a failure, full stop included
+    Message message;         // what the window shows for a failure, full stop included
 };
 
 // The longest expression text: the calculator's command line holds no more characters, and
@@ -34,6 +36,7 @@ inline constexpr std::size_t kLongestExpression = 32767;
 Evaluation EvaluateCommand(std::string_view typed, const EngineSettings& settings);
 
 // The information box's text for unbalanced parentheses and conversion errors.
-inline constexpr std::string_view kSyntaxErrorMessage = "Error de sintaxis.";
+inline constexpr std::string_view kSyntaxErrorMessage =
+    QT_TRANSLATE_NOOP("numora::Message", "Error de sintaxis.");
 
 }  // namespace numora

@@ -57,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case Outcome::Unbalanced:
         case Outcome::ConversionFailed:
-            if (result.message != numora::kSyntaxErrorMessage)
+            if (numora::MessageText(result.message) != numora::kSyntaxErrorMessage)
                 std::abort();
             break;
         case Outcome::ArithmeticFailed:
-            if (!IsArithmeticMessage(result.message))
+            if (!IsArithmeticMessage(numora::MessageText(result.message)))
                 std::abort();
             break;
         case Outcome::Empty:

@@ -5,7 +5,7 @@
 #include "base/codepage.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
-#include "translations/evaluation_messages.h"
+#include "translations/message_text.h"
 
 namespace numora {
 
@@ -29,7 +29,7 @@ EvalLine EvalSession::Evaluate(std::string_view utf8) {
         case Evaluation::Outcome::Unbalanced:
         case Evaluation::Outcome::ConversionFailed:
         case Evaluation::Outcome::ArithmeticFailed:
-            return {EvaluationMessage(evaluation.message).toStdString(), "", true};
+            return {TranslatedText(evaluation.message).toStdString(), "", true};
     }
     return {};
 }

@@ -851,25 +851,6 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
     </message>
 </context>
 <context>
-    <name>numora::Evaluation</name>
-    <message>
-        <source>Error de sintaxis.</source>
-        <translation>Syntaxfehler.</translation>
-    </message>
-    <message>
-        <source>Floating point division by zero.</source>
-        <translation>Gleitkommadivision durch null.</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation.</source>
-        <translation>Ungültige Gleitkommaoperation.</translation>
-    </message>
-    <message>
-        <source>Floating point overflow.</source>
-        <translation>Gleitkommaüberlauf.</translation>
-    </message>
-</context>
-<context>
     <name>numora::FunctionsPage</name>
     <message>
         <source>Search function</source>
@@ -900,7 +881,7 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Gleitkomma-Division durch null</translation>
+        <translation>Gleitkommadivision durch null</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
@@ -969,6 +950,10 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
     <message>
         <source>Invalid property value</source>
         <translation>Ungültiger Eigenschaftswert</translation>
+    </message>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>Syntaxfehler.</translation>
     </message>
 </context>
 <context>

@@ -851,25 +851,6 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     </message>
 </context>
 <context>
-    <name>numora::Evaluation</name>
-    <message>
-        <source>Error de sintaxis.</source>
-        <translation>Error de sintaxis.</translation>
-    </message>
-    <message>
-        <source>Floating point division by zero.</source>
-        <translation>División por cero en coma flotante.</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation.</source>
-        <translation>Operación de coma flotante no válida.</translation>
-    </message>
-    <message>
-        <source>Floating point overflow.</source>
-        <translation>Desbordamiento de coma flotante.</translation>
-    </message>
-</context>
-<context>
     <name>numora::FunctionsPage</name>
     <message>
         <source>Search function</source>
@@ -900,7 +881,7 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>División de coma flotante por cero</translation>
+        <translation>División por cero en coma flotante</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
@@ -969,6 +950,10 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     <message>
         <source>Invalid property value</source>
         <translation>Valor de propiedad no válido</translation>
+    </message>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>Error de sintaxis.</translation>
     </message>
 </context>
 <context>

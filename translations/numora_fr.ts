@@ -851,25 +851,6 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     </message>
 </context>
 <context>
-    <name>numora::Evaluation</name>
-    <message>
-        <source>Error de sintaxis.</source>
-        <translation>Erreur de syntaxe.</translation>
-    </message>
-    <message>
-        <source>Floating point division by zero.</source>
-        <translation>Division par zéro en virgule flottante.</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation.</source>
-        <translation>Opération en virgule flottante non valide.</translation>
-    </message>
-    <message>
-        <source>Floating point overflow.</source>
-        <translation>Dépassement de capacité en virgule flottante.</translation>
-    </message>
-</context>
-<context>
     <name>numora::FunctionsPage</name>
     <message>
         <source>Search function</source>
@@ -969,6 +950,10 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     <message>
         <source>Invalid property value</source>
         <translation>Valeur de propriété non valide</translation>
+    </message>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>Erreur de syntaxe.</translation>
     </message>
 </context>
 <context>

@@ -851,25 +851,6 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
     </message>
 </context>
 <context>
-    <name>numora::Evaluation</name>
-    <message>
-        <source>Error de sintaxis.</source>
-        <translation>Errore di sintassi.</translation>
-    </message>
-    <message>
-        <source>Floating point division by zero.</source>
-        <translation>Divisione per zero in virgola mobile.</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation.</source>
-        <translation>Operazione in virgola mobile non valida.</translation>
-    </message>
-    <message>
-        <source>Floating point overflow.</source>
-        <translation>Overflow in virgola mobile.</translation>
-    </message>
-</context>
-<context>
     <name>numora::FunctionsPage</name>
     <message>
         <source>Search function</source>
@@ -969,6 +950,10 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
     <message>
         <source>Invalid property value</source>
         <translation>Valore della proprietà non valido</translation>
+    </message>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>Errore di sintassi.</translation>
     </message>
 </context>
 <context>

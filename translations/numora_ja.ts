@@ -851,25 +851,6 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
-    <name>numora::Evaluation</name>
-    <message>
-        <source>Error de sintaxis.</source>
-        <translation>構文エラーです。</translation>
-    </message>
-    <message>
-        <source>Floating point division by zero.</source>
-        <translation>浮動小数点のゼロ除算です。</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation.</source>
-        <translation>無効な浮動小数点演算です。</translation>
-    </message>
-    <message>
-        <source>Floating point overflow.</source>
-        <translation>浮動小数点オーバーフローです。</translation>
-    </message>
-</context>
-<context>
     <name>numora::FunctionsPage</name>
     <message>
         <source>Search function</source>
@@ -900,15 +881,15 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>浮動小数点数のゼロ除算</translation>
+        <translation>浮動小数点のゼロ除算です</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>無効な浮動小数点演算</translation>
+        <translation>無効な浮動小数点演算です</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>浮動小数点オーバーフロー</translation>
+        <translation>浮動小数点オーバーフローです</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -969,6 +950,10 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Invalid property value</source>
         <translation>無効なプロパティ値です</translation>
+    </message>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>構文エラーです。</translation>
     </message>
 </context>
 <context>

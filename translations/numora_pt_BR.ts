@@ -851,25 +851,6 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     </message>
 </context>
 <context>
-    <name>numora::Evaluation</name>
-    <message>
-        <source>Error de sintaxis.</source>
-        <translation>Erro de sintaxe.</translation>
-    </message>
-    <message>
-        <source>Floating point division by zero.</source>
-        <translation>Divisão de ponto flutuante por zero.</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation.</source>
-        <translation>Operação de ponto flutuante inválida.</translation>
-    </message>
-    <message>
-        <source>Floating point overflow.</source>
-        <translation>Estouro de ponto flutuante.</translation>
-    </message>
-</context>
-<context>
     <name>numora::FunctionsPage</name>
     <message>
         <source>Search function</source>
@@ -900,7 +881,7 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Divisão por zero em ponto flutuante</translation>
+        <translation>Divisão de ponto flutuante por zero</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
@@ -969,6 +950,10 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     <message>
         <source>Invalid property value</source>
         <translation>Valor de propriedade inválido</translation>
+    </message>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>Erro de sintaxe.</translation>
     </message>
 </context>
 <context>

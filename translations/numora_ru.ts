@@ -851,25 +851,6 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
-    <name>numora::Evaluation</name>
-    <message>
-        <source>Error de sintaxis.</source>
-        <translation>Синтаксическая ошибка.</translation>
-    </message>
-    <message>
-        <source>Floating point division by zero.</source>
-        <translation>Деление на ноль в операции с плавающей точкой.</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation.</source>
-        <translation>Недопустимая операция с плавающей точкой.</translation>
-    </message>
-    <message>
-        <source>Floating point overflow.</source>
-        <translation>Переполнение в операции с плавающей точкой.</translation>
-    </message>
-</context>
-<context>
     <name>numora::FunctionsPage</name>
     <message>
         <source>Search function</source>
@@ -900,7 +881,7 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Деление на ноль с плавающей точкой</translation>
+        <translation>Деление на ноль в операции с плавающей точкой</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
@@ -908,7 +889,7 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Переполнение с плавающей точкой</translation>
+        <translation>Переполнение в операции с плавающей точкой</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -969,6 +950,10 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Invalid property value</source>
         <translation>Недопустимое значение свойства</translation>
+    </message>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>Синтаксическая ошибка.</translation>
     </message>
 </context>
 <context>

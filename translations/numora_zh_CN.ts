@@ -851,25 +851,6 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
-    <name>numora::Evaluation</name>
-    <message>
-        <source>Error de sintaxis.</source>
-        <translation>语法错误。</translation>
-    </message>
-    <message>
-        <source>Floating point division by zero.</source>
-        <translation>浮点数除以零。</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation.</source>
-        <translation>无效的浮点运算。</translation>
-    </message>
-    <message>
-        <source>Floating point overflow.</source>
-        <translation>浮点溢出。</translation>
-    </message>
-</context>
-<context>
     <name>numora::FunctionsPage</name>
     <message>
         <source>Search function</source>
@@ -969,6 +950,10 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Invalid property value</source>
         <translation>无效的属性值</translation>
+    </message>
+    <message>
+        <source>Error de sintaxis.</source>
+        <translation>语法错误。</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@ using Outcome = Evaluation::Outcome;
 std::string Shown(std::string_view typed, const EngineSettings& settings = {}) {
     const Evaluation evaluation = EvaluateCommand(typed, settings);
     return evaluation.outcome == Outcome::Value ? FormatNumber(evaluation.value, '.')
-                                                : evaluation.message;
+                                                : MessageText(evaluation.message);
 }
 
 TEST(EvaluateCommand, RunsTheWholeChain) {
@@ -62,7 +62,7 @@ TEST(EvaluateCommand, ReportsTheOutcomeWithTheExpressionLine) {
 
     const Evaluation unbalanced = EvaluateCommand("(1+2", {});
     EXPECT_EQ(unbalanced.outcome, Outcome::Unbalanced);
-    EXPECT_EQ(unbalanced.message, kSyntaxErrorMessage);
+    EXPECT_EQ(MessageText(unbalanced.message), kSyntaxErrorMessage);
 
     const Evaluation empty = EvaluateCommand(" \t ", {});
     EXPECT_EQ(empty.outcome, Outcome::Empty);
@@ -71,11 +71,11 @@ TEST(EvaluateCommand, ReportsTheOutcomeWithTheExpressionLine) {
     const Evaluation syntax = EvaluateCommand("2**3", {});
     EXPECT_EQ(syntax.outcome, Outcome::ConversionFailed);
     EXPECT_EQ(syntax.expression, "2**3");
-    EXPECT_EQ(syntax.message, kSyntaxErrorMessage);
+    EXPECT_EQ(MessageText(syntax.message), kSyntaxErrorMessage);
 
     const Evaluation arithmetic = EvaluateCommand("0/0", {});
     EXPECT_EQ(arithmetic.outcome, Outcome::ArithmeticFailed);
-    EXPECT_EQ(arithmetic.message, "Invalid floating point operation.");
+    EXPECT_EQ(MessageText(arithmetic.message), "Invalid floating point operation.");
 }
 
 TEST(EvaluateCommand, ReadsItsSettings) {

@@ -93,7 +93,7 @@ TEST_F(CalculatorSessionTest, WhatGivesNoValueLeavesTheAnswerAndTheHistoryAsThey
     for (const auto& c : cases) {
         const Evaluation evaluation = session.Evaluate(c.typed);
         EXPECT_EQ(evaluation.outcome, c.outcome) << c.typed;
-        EXPECT_EQ(evaluation.message, c.message) << c.typed;
+        EXPECT_EQ(MessageText(evaluation.message), c.message) << c.typed;
     }
     EXPECT_EQ(session.Answer(), 5.0L);
     EXPECT_EQ(session.History().Lines(), HistoryLines({"5", "   5"}));

@@ -3,7 +3,7 @@
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
 #include "session/calculator_session.h"
-#include "translations/evaluation_messages.h"
+#include "translations/message_text.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/screen_reader_announcement.h"
@@ -11,13 +11,6 @@
 #include "ui/main/main_window.h"
 
 namespace numora {
-namespace {
-
-void ShowSyntaxError(QWidget* parent) {
-    ShowMessage(parent, MessageKind::Information, EvaluationMessage(kSyntaxErrorMessage));
-}
-
-}  // namespace
 
 void CalculatorWindow::Evaluate() {
     commandLine_->setFocus();
@@ -26,14 +19,14 @@ void CalculatorWindow::Evaluate() {
     using Outcome = Evaluation::Outcome;
     switch (evaluation.outcome) {
         case Outcome::Unbalanced:
-            ShowSyntaxError(this);
+            ShowMessage(this, MessageKind::Information, TranslatedText(evaluation.message));
             return;
         case Outcome::ArithmeticFailed:
             // The message has its full stop, in the user's language too.
-            ShowMessage(this, MessageKind::Error, EvaluationMessage(evaluation.message));
+            ShowMessage(this, MessageKind::Error, TranslatedText(evaluation.message));
             return;
         case Outcome::ConversionFailed:
-            ShowSyntaxError(this);
+            ShowMessage(this, MessageKind::Information, TranslatedText(evaluation.message));
             break;
         case Outcome::Value:
             commandLine_->end(false);
