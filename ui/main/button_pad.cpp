@@ -44,22 +44,25 @@ int DesignedWidth(const PadCell& cell) {
     return cell.columnSpan * kNarrowCell.width() + (cell.columnSpan - 1) * kSpacing;
 }
 
+// The width of a caption as shown, its mnemonic's "&" left out.
+int CaptionWidth(const QFont& font, const QString& caption) {
+    return QFontMetrics(font).horizontalAdvance(QString(caption).remove(QLatin1Char('&')));
+}
+
 // A caption wider than its button is set condensed, so that it fits with the wider desktop fonts.
 QFont ButtonFontFrom(const QFont& padFont, const PadButton& row, const QString& caption) {
     QFont font = row.font.pointSize > 0 ? UiFont(row.font.pointSize) : padFont;
     font.setBold(row.font.bold);
     const int room = UiPixels(DesignedWidth(row.cell) - kCaptionMargin);
-    if (QFontMetrics(font).horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) > room)
+    if (CaptionWidth(font, caption) > room)
         font.setStretch(QFont::SemiCondensed);
     return font;
 }
 
 // The least size that shows the caption whole: the cell's designed size is given by the grid.
 QSize CaptionNeed(const QFont& font, const QString& caption) {
-    const QFontMetrics metrics(font);
     const int room = UiPixels(kCaptionRoom);
-    return {metrics.horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) + room,
-            metrics.height() + room};
+    return {CaptionWidth(font, caption) + room, QFontMetrics(font).height() + room};
 }
 
 // A button that asks its cell for no more than its caption needs, where the style would ask for
