@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListView>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -20,6 +19,7 @@
 #include "ui/common/ui_font.h"
 #include "ui/main/command_line_edit.h"
 #include "ui/main/history_delegate.h"
+#include "ui/main/status_panel.h"
 
 // The window's icon is compiled into a static library; this pulls it into the program.
 static void InitResources() {
@@ -191,15 +191,11 @@ QWidget* CalculatorWindow::BuildCommandLine(QWidget* parent) {
 void CalculatorWindow::BuildStatusBar() {
     auto* bar = new QStatusBar(this);
     bar->setSizeGripEnabled(false);
-    // One point below the window's font, so that the panels' texts fit their fixed widths.
+    // One point below the window's font, as designed.
     bar->setFont(UiFont(kWindowPointSize - 1));
     for (std::size_t panel = 0; panel < panels_.size(); ++panel) {
-        panels_[panel] = new QLabel(bar);
-        panels_[panel]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panels_[panel]->setIndent(2);
-        // As wide as designed, or as its text needs; the last panel runs on to the window's edge,
-        // where a long answer has room.
-        panels_[panel]->setMinimumWidth(UiPixels(kPanelWidths[panel]));
+        panels_[panel] = new StatusPanel(UiPixels(kPanelWidths[panel]), bar);
+        // The last panel runs on to the window's edge, where a long answer has room.
         const bool last = panel + 1 == panels_.size();
         bar->addWidget(panels_[panel], last ? 1 : 0);
     }

@@ -12,7 +12,6 @@
 #include <vector>
 
 class QKeyEvent;
-class QLabel;
 class QListView;
 class QSessionManager;
 
@@ -23,6 +22,7 @@ class CommandLineEdit;
 class HistoryDelegate;
 class CatalogWindow;
 class PopupMenus;
+class StatusPanel;
 struct Notice;
 struct CommandMenuState;
 struct MenuRow;
@@ -137,7 +137,7 @@ private:
     int savedCaret_ = 0;
     QPointer<CatalogWindow> lastCatalog_;
     HistoryDelegate* historyDelegate_ = nullptr;
-    std::array<QLabel*, 3> panels_{};
+    std::array<StatusPanel*, 3> panels_{};
 };
 
 }  // namespace numora

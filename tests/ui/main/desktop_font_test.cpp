@@ -2,6 +2,8 @@
 // proportion, the option font sizes with them, and every text still shows whole, as with a font
 // wider than the design's. At the usual size or below it the window is as designed.
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
 #include <QStatusBar>
 
 #include "tests/support/clipped_controls.h"
@@ -104,9 +106,23 @@ protected:
     const QFont usual_ = QApplication::font();
 };
 
-TEST_F(WideFontTest, ThePadsCellsWidenForTheirCaptionsWithNothingCut) {
+// Whatever face the system gives for the font, its letters spaced this wide need more room than
+// the designed cells and panels give; the face is named for the reader of a failure.
+TEST_F(WideFontTest, ThePadsCellsAndTheStatusPanelsWidenForTheirTextsWithNothingCut) {
+    SCOPED_TRACE("font: " + QFontInfo(window->font()).family().toStdString());
     EXPECT_GT(Button("clearButton").width(), 36);
     EXPECT_EQ(Button("sevenButton").width(), Button("fourButton").width());  // a column stays one
+    const QList<QLabel*> panels = window->statusBar()->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 3);
+    EXPECT_GT(panels[0]->width(), 110);
+    EXPECT_GT(panels[1]->width(), 130);
+    EXPECT_EQ(ClippedControls(*window).join("; ").toStdString(), "");
+
+    SetLine("1/3", 3);
+    Press("enterButton");
+    EXPECT_EQ(window->PanelText(2), "ans = 0.3333333333");
+    // The window widens once the layouts have asked each other for the room.
+    (void)QTest::qWaitFor([&] { return ClippedControls(*window).isEmpty(); });
     EXPECT_EQ(ClippedControls(*window).join("; ").toStdString(), "");
 }
 
