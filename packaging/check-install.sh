@@ -17,8 +17,8 @@ fail() {
     failed=1
 }
 
-for file in bin/numora bin/numora-eval share/man/man1/numora.1.gz share/man/man1/numora-eval.1.gz \
-    share/icons/hicolor/scalable/apps/$id.svg; do
+for file in bin/numora bin/numora-eval share/numora/installed share/man/man1/numora.1.gz \
+    share/man/man1/numora-eval.1.gz share/icons/hicolor/scalable/apps/$id.svg; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -54,7 +54,7 @@ else
     contents=$(dpkg-deb --contents "$deb")
     for file in ./usr/bin/numora ./usr/bin/numora-eval ./usr/share/applications/$id.desktop \
         ./usr/share/metainfo/$id.metainfo.xml ./usr/share/doc/numora/copyright \
-        ./usr/share/doc/numora/changelog.gz; do
+        ./usr/share/doc/numora/changelog.gz ./usr/share/numora/installed; do
         grep -q " $file\$" <<<"$contents" || fail "not in the package: $file"
     done
     # Debian's own checks: any error or warning fails. Its remark on running as root is left out.

@@ -53,6 +53,13 @@ void MakeUserFolder(const QString& folder) {
         QDir().mkpath(folder);
 }
 
+// Whether the executable was installed: the install step leaves a marker at a place of its own from
+// the executable's folder, which a portable copy lacks.
+bool IsInstalledCopy(const QString& executablePath) {
+    const QString folder = QFileInfo(executablePath).absolutePath();
+    return QFileInfo::exists(QDir(folder).filePath(QStringLiteral(NUMORA_INSTALL_MARKER)));
+}
+
 }  // namespace
 
 void SetHomeFolderForQt() {
@@ -60,11 +67,11 @@ void SetHomeFolderForQt() {
         qputenv("HOME", QByteArray::fromStdString(home));
 }
 
-DataFiles ChooseDataFiles(const QString& executablePath, bool executableFolderWritable,
+DataFiles ChooseDataFiles(const QString& executablePath, bool besideExecutable,
                           const QString& userFolder) {
     const QFileInfo executable(executablePath);
     const DataFiles beside = FilesIn(executable.absolutePath(), executable.fileName());
-    if (executableFolderWritable)
+    if (besideExecutable)
         return beside;
     MakeUserFolder(userFolder);
     const DataFiles user = FilesIn(userFolder, executable.fileName());
@@ -74,7 +81,8 @@ DataFiles ChooseDataFiles(const QString& executablePath, bool executableFolderWr
 
 DataFiles DataFilesFor(const QString& executablePath) {
     const QString folder = QFileInfo(executablePath).absolutePath();
-    return ChooseDataFiles(executablePath, AcceptsNewFiles(folder),
+    const bool beside = !IsInstalledCopy(executablePath) && AcceptsNewFiles(folder);
+    return ChooseDataFiles(executablePath, beside,
                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 

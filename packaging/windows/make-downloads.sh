@@ -18,8 +18,15 @@ cmake --install "$build" --prefix "$stage/$name" >/dev/null
 # large.
 find "$stage/$name" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
+# The zip is the portable copy: without the marker of an installed calculator, it keeps its files
+# beside itself.
+portable=$stage/portable
+mkdir "$portable"
+cp -r "$stage/$name" "$portable/$name"
+rm "$portable/$name/share/numora/installed"
+find "$portable/$name" -mindepth 1 -type d -empty -delete
 rm -f "$out/$name-windows-x64.zip"
-(cd "$stage" && cmake -E tar cf "$out/$name-windows-x64.zip" --format=zip "$name")
+(cd "$portable" && cmake -E tar cf "$out/$name-windows-x64.zip" --format=zip "$name")
 
 # The uninstaller removes each file the installer put down, then each folder it made, deepest
 # first, when it is empty.

@@ -85,6 +85,46 @@ TEST(DataFiles, AnUnwritableFolderLeavesOnlyItsOptionsToTheUsersFolder) {
     EXPECT_EQ(Bytes(none.history), "(missing)");
 }
 
+// The program and the marker the install step leaves, as they lie in an installed folder: in bin/
+// beside share/ on Linux, together at the top of the folder on Windows.
+#ifdef _WIN32
+constexpr char kInstalledProgram[] = "numora.exe";
+#else
+constexpr char kInstalledProgram[] = "bin/numora";
+#endif
+constexpr char kInstallMarker[] = "share/numora/installed";
+
+// An installed calculator, also run by an account that may write into its folder (root, an
+// administrator), writes nothing there: the next user would take its options. Without the marker,
+// as in a build folder, the same layout is a portable copy that keeps its files beside itself.
+TEST(DataFiles, AnInstalledCopyKeepsTheFilesInTheUsersFolderAnAccountThatMayWriteThereToo) {
+    for (const bool installed : {true, false}) {
+        SCOPED_TRACE(installed ? "installed" : "portable");
+        QTemporaryDir prefix;
+        const QString program = prefix.filePath(QLatin1String(kInstalledProgram));
+        const QString programFolder = QFileInfo(program).absolutePath();
+        ASSERT_TRUE(QDir().mkpath(programFolder));
+        Put(program.toStdString(), "program");
+        if (installed) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(prefix.filePath(kInstallMarker)).path()));
+            Put(prefix.filePath(kInstallMarker).toStdString(), "marker");
+        }
+        QStandardPaths::setTestModeEnabled(true);  // the user's folder is one of the tests' own
+        const DataFiles files = DataFilesFor(program);
+        QStandardPaths::setTestModeEnabled(false);
+        CalculatorSession session(files);
+        session.Load();
+        session.Evaluate("1+1");
+        EXPECT_FALSE(session.SaveAtEnd());
+
+        for (const char* name : {"numora.ini", "numora.dat", "history.txt"})
+            EXPECT_EQ(QFileInfo::exists(QDir(programFolder).filePath(name)), !installed) << name;
+        const QString userFolder = QFileInfo(QString::fromStdString(files.history)).path();
+        if (installed && userFolder.contains(QLatin1String("qttest")))
+            QDir(userFolder).removeRecursively();
+    }
+}
+
 // With no home folder known, Qt's folders begin at the root: nothing is made there, and the
 // files are only named.
 TEST(DataFiles, NoFolderIsMadeAtTheRoot) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The installer as Windows users meet it: it installs silently into Program Files, with a Start-menu
-# shortcut and an entry in the list of programs; the installed calculator, run by an account for
-# which the install folder is read-only, keeps its options and history in that account's own
-# application-data folder; while it runs, the uninstaller removes nothing and fails; afterwards the
-# silent uninstaller removes the program and leaves those files. Installed by going through its
+# shortcut and an entry in the list of programs; the installed calculator keeps its options and
+# history in the application-data folder of the account that runs it, also when that account may
+# write into the install folder, and writes nothing there; while it runs, the uninstaller removes
+# nothing and fails; afterwards the silent uninstaller removes the program and leaves those files. Installed by going through its
 # pages, the installer starts nothing when it ends: what it started would have its rights.
 #
 # Run as root, the test makes an account of its own for this and removes it afterwards; run by
@@ -77,7 +77,8 @@ open_program_folder() {
     fi
 }
 
-close_program_folder
+# First run by an account that may write into the program's folder, as an administrator may.
+open_program_folder
 userfolder=$drive/users/$account
 start_calculator "$userfolder" 'C:\Program Files\Numora\numora.exe'
 type_expression '2sin(30)+1'
@@ -103,13 +104,20 @@ expect_same_bytes "$appdata/numora.dat" "$here/data/numora.dat"
 expect_same_bytes "$appdata/numora.ini" "$here/data/numora.ini"
 expect_same_bytes "$appdata/history.txt" "$here/data/history-text.txt"
 [ -e "$userfolder/history.txt" ] && fail "the calculator wrote history.txt into the folder it was started in"
+for file in numora.ini numora.dat history.txt; do
+    [ -e "$installed/$file" ] && fail "the installed calculator wrote $file into its own folder"
+done
 
 # The administrator uninstalls; the uninstaller goes on from a copy of itself.
 open_program_folder
 wine 'C:\Program Files\Numora\uninstall.exe' /S >/dev/null 2>&1 || fail "the uninstaller failed"
-for ((tries = 600; tries > 0; tries--)); do
-    [ -e "$installed" ] || break
-    sleep 0.1
+# The copy goes on after the call returns; the entry in the list of programs is the last it removes.
+for ((tries = 240; tries > 0; tries--)); do
+    if [ ! -e "$installed" ] && [ ! -e "$shortcut" ] &&
+        ! wine reg query "$uninstall_key" >/dev/null 2>&1; then
+        break
+    fi
+    sleep 0.5
 done
 [ -e "$installed" ] && fail "the uninstaller left $(ls -R "$installed")"
 [ -e "$shortcut" ] && fail "the uninstaller left the Start-menu shortcut"
