@@ -57,7 +57,7 @@ void CalculatorSession::UseSettings(const CalculatorSettings& settings) {
         Give(ErrorNotice(error));
         commandLineColor_ = 0;
     }
-    settings_ = settings;
+    settings_ = WithFontSizesInRange(settings);
     degreeMode_ = DegreeModeFor(settings.angleUnit, degreeMode_);
     emit SettingsChanged();
 }

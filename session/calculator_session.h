@@ -54,7 +54,8 @@ public:
     // The settings file read again, as after the options dialog.
     void ReloadSettings();
     // Takes settings into use: the degree mode follows their angle and the colour their colour
-    // text, which is reported when it names no colour.
+    // text, which is reported when it names no colour; font sizes are kept within the options'
+    // ranges.
     void UseSettings(const CalculatorSettings& settings);
 
     // The options the options dialog shows: what the settings file holds now, read afresh, with a

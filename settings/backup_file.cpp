@@ -24,7 +24,7 @@ std::string KeepUnderFreeName(const std::string& path, std::string_view suffix,
     }
 }
 
-std::string BackUpUnreadableFile(const std::string& path) {
+std::string CopyUnderFreeName(const std::string& path, std::string_view suffix) {
     std::string bytes;
     if (const std::error_code error = ReadWholeFile(path, bytes)) {
         throw FileError(CannotOpenFile(path, error));
@@ -44,7 +44,7 @@ std::string BackUpUnreadableFile(const std::string& path) {
             throw;
         }
     };
-    return KeepUnderFreeName(path, ".bad", copyAs);
+    return KeepUnderFreeName(path, suffix, copyAs);
 }
 
 }  // namespace numora

@@ -16,9 +16,10 @@ using KeepAs = std::function<void(const std::string& name, std::error_code& erro
 // file ...") when keep fails for another reason.
 std::string KeepUnderFreeName(const std::string& path, std::string_view suffix, const KeepAs& keep);
 
-// Copies a file that could not be read to path + ".bad" (or ".bad2", ...). Returns the copy's
-// path. Raises FileError ("Cannot open file ..." for the original, "Cannot create file ..." for
-// the copy).
-std::string BackUpUnreadableFile(const std::string& path);
+// Copies a file, read whole, to the first free name of path + suffix (path + ".bad", ".bad2", ...),
+// written whole and flushed, so that a crash never leaves an empty or partial copy. Returns the
+// copy's path. Raises FileError ("Cannot open file ..." for the original, "Cannot create file ..."
+// for the copy).
+std::string CopyUnderFreeName(const std::string& path, std::string_view suffix);
 
 }  // namespace numora

@@ -1,6 +1,7 @@
 // The six persisted options of the calculator and the two rules derived from them.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 namespace numora {
@@ -25,6 +26,18 @@ inline constexpr OptionRange kDecimalsRange{6, 18};
 inline constexpr OptionRange kExpressionFontSizeRange{8, 14};
 inline constexpr OptionRange kHistoryFontSizeRange{8, 10};
 inline constexpr OptionRange kResultFontSizeRange{9, 11};
+
+// The font sizes as the windows take them: within the ranges the options dialog offers, so that a
+// hand-edited size (Size=2000) cannot ask for a font too large to lay out. The file keeps its own.
+inline CalculatorSettings WithFontSizesInRange(CalculatorSettings settings) {
+    const auto within = [](int size, OptionRange range) {
+        return std::clamp(size, range.first, range.last);
+    };
+    settings.expressionFontSize = within(settings.expressionFontSize, kExpressionFontSizeRange);
+    settings.historyFontSize = within(settings.historyFontSize, kHistoryFontSizeRange);
+    settings.resultFontSize = within(settings.resultFontSize, kResultFontSizeRange);
+    return settings;
+}
 
 // The angle rule: "Degree" and the empty text mean degrees, "Radian" radians; any other text
 // leaves the mode as it was.

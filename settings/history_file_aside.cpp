@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 std::string KeepRefusedHistoryFile(const std::string& path) {
     try {
-        return BackUpUnreadableFile(path);
+        return CopyUnderFreeName(path, ".bad");
     } catch (const FileError&) {
         std::error_code error;
         if (!fs::is_regular_file(PathFromUtf8(path), error))
@@ -32,10 +32,7 @@ std::string KeepRefusedHistoryFile(const std::string& path) {
 }
 
 std::string KeepOriginalHistoryFile(const std::string& path) {
-    const KeepAs copyAs = [&path](const std::string& name, std::error_code& error) {
-        fs::copy_file(PathFromUtf8(path), PathFromUtf8(name), fs::copy_options::none, error);
-    };
-    return KeepUnderFreeName(path, ".original", copyAs);
+    return CopyUnderFreeName(path, ".original");
 }
 
 }  // namespace numora

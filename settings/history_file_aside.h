@@ -14,7 +14,8 @@ namespace numora {
 std::string KeepRefusedHistoryFile(const std::string& path);
 
 // A history file whose lines held characters that are lost in the list: a copy named path +
-// ".original". Returns the name; raises FileError when it cannot be made.
+// ".original", written whole before the history file is replaced. Returns the name; raises
+// FileError when it cannot be made.
 std::string KeepOriginalHistoryFile(const std::string& path);
 
 }  // namespace numora

@@ -126,6 +126,16 @@ TEST_F(CalculatorSessionTest, TheSettingsReadDecideTheEvaluationAndTheColour) {
     EXPECT_EQ(settingsChanged.count(), 1);
 }
 
+// The file and the options dialog keep what the file holds.
+TEST_F(CalculatorSessionTest, FontSizesOutsideTheOptionsRangesAreTakenAtTheNearestEnd) {
+    WriteSettings("[Font]\nSize=2000\n[History Font]\nSize=-5\n[Result Font]\nSize=10\n");
+    session.Load();
+    EXPECT_EQ(session.Settings().expressionFontSize, 14);
+    EXPECT_EQ(session.Settings().historyFontSize, 8);
+    EXPECT_EQ(session.Settings().resultFontSize, 10);
+    EXPECT_EQ(session.OptionsInFile().expressionFontSize, 2000);
+}
+
 // After the options dialog a missing angle reads "Deg", which leaves the mode as it was.
 TEST_F(CalculatorSessionTest, TheSettingsReadAgainTakeWhatTheFileHoldsThen) {
     WriteSettings("[Options]\nAngle=Radian\n");

@@ -50,12 +50,12 @@ TEST(BackupFile, NeverOverwritesAnEarlierBackup) {
     ScratchFolder folder;
     const std::string path = folder.File("numora.dat");
     Put(path, "first");
-    EXPECT_EQ(BackUpUnreadableFile(path), path + ".bad");
+    EXPECT_EQ(CopyUnderFreeName(path, ".bad"), path + ".bad");
     Put(path, "second");
-    EXPECT_EQ(BackUpUnreadableFile(path), path + ".bad2");
+    EXPECT_EQ(CopyUnderFreeName(path, ".bad"), path + ".bad2");
     Put(path + ".bad3", "someone else's");
     Put(path, "third");
-    EXPECT_EQ(BackUpUnreadableFile(path), path + ".bad4");
+    EXPECT_EQ(CopyUnderFreeName(path, ".bad"), path + ".bad4");
 
     EXPECT_EQ(Contents(path + ".bad"), "first");
     EXPECT_EQ(Contents(path + ".bad2"), "second");
@@ -95,14 +95,14 @@ TEST(HistoryFileAside, TheOriginalIsCopiedUnderAFreeName) {
     EXPECT_EQ(Contents(path), "original");
     EXPECT_EQ(ErrorOf<FileError>([&] {
                   KeepOriginalHistoryFile(folder.File("gone"));
-              }).rfind("Cannot create file \"" + folder.File("gone.original") + "\". ", 0),
+              }).rfind("Cannot open file \"" + folder.File("gone") + "\". ", 0),
               0u);
 }
 
 TEST(BackupFile, AMissingFileCannotBeBackedUp) {
     ScratchFolder folder;
     const std::string path = folder.File("numora.dat");
-    EXPECT_EQ(ErrorOf<FileError>([&] { BackUpUnreadableFile(path); }),
+    EXPECT_EQ(ErrorOf<FileError>([&] { CopyUnderFreeName(path, ".bad"); }),
               "Cannot open file \"" + path + "\". " +
                   ReasonText(std::make_error_code(std::errc::no_such_file_or_directory)));
 }

@@ -59,7 +59,7 @@ TEST(WholeFileWindows, MessagesGiveTheSystemsOwnReason) {
     EXPECT_EQ(
         ErrorOf<FileError>([&] { SaveHistoryFile(inMissingFolder, {"1"}, 14); }),
         "Cannot create file \"" + inMissingFolder + "\". " + SystemText(ERROR_PATH_NOT_FOUND));
-    EXPECT_EQ(ErrorOf<FileError>([&] { BackUpUnreadableFile(missing); }),
+    EXPECT_EQ(ErrorOf<FileError>([&] { CopyUnderFreeName(missing, ".bad"); }),
               "Cannot open file \"" + missing + "\". " + SystemText(ERROR_FILE_NOT_FOUND));
     // The standard library's file calls speak POSIX on Windows: told in the system's words too.
     EXPECT_EQ(ReasonText(std::make_error_code(std::errc::permission_denied)),
