@@ -33,13 +33,6 @@ ConversionError IntegerConversionError(std::string_view text) {
         QT_TRANSLATE_NOOP("numora::Message", "'%1' is not a valid integer value"), text);
 }
 
-std::string StandardErrorText(std::string_view message) {
-    std::string text(message);
-    if (WantsFullStop(text))
-        text += '.';
-    return text;
-}
-
 Message StandardErrorMessage(Message message) {
     return WantsFullStop(MessageText(message)) ? Sentence(std::move(message)) : message;
 }

@@ -66,9 +66,7 @@ ConversionError FloatConversionError(std::string_view text);
 ConversionError IntegerConversionError(std::string_view text);
 
 // The message as the standard error box shows it: a full stop is appended when the last
-// character sorts after ".".
-std::string StandardErrorText(std::string_view message);
-// The same for a message, the rule applied to its English text.
+// character of its English text sorts after ".".
 Message StandardErrorMessage(Message message);
 
 // What an error says, in UTF-8, decoded by where it comes from: the engine's errors quote

@@ -34,11 +34,6 @@ void ShowMessage(QWidget* parent, MessageKind kind, const QString& text) {
     box.exec();
 }
 
-void ShowStandardError(QWidget* parent, const QString& message) {
-    const std::string text = StandardErrorText(message.toStdString());
-    ShowMessage(parent, MessageKind::Error, QString::fromStdString(text));
-}
-
 void ShowStandardError(QWidget* parent, const std::exception& error) {
     ShowMessage(parent, MessageKind::Error, TranslatedText(StandardErrorMessage(MessageOf(error))));
 }

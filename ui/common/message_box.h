@@ -21,11 +21,8 @@ MessageSink SetMessageSink(MessageSink sink);
 // A box with the information or error icon, the title "Numora" and one OK button.
 void ShowMessage(QWidget* parent, MessageKind kind, const QString& text);
 
-// The standard error box: the message with a full stop appended when its last character sorts after
-// ".".
-void ShowStandardError(QWidget* parent, const QString& message);
-
-// The standard error box for an error raised below the windows, in the user's language.
+// The standard error box for an error raised below the windows, in the user's language: the
+// message with a full stop appended when its last character sorts after ".".
 void ShowStandardError(QWidget* parent, const std::exception& error);
 
 }  // namespace numora

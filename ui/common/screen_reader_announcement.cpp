@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QHash>
 #include <QWidget>
 
 namespace numora {
@@ -28,9 +29,9 @@ namespace {
 // A notification on the accessibility bus: screen readers speak one as it shows. It names the
 // source as its parent, but no control lists it among its children, so it is met only through
 // its events and never while reading the window.
-class Notice : public QAccessibleObject {
+class SpokenNotification : public QAccessibleObject {
 public:
-    explicit Notice(QObject* holder) : QAccessibleObject(holder) {}
+    explicit SpokenNotification(QObject* holder) : QAccessibleObject(holder) {}
 
     void SetMessage(const QString& message) { message_ = message; }
 
@@ -50,25 +51,32 @@ private:
     QString message_;
 };
 
-// The source's notice, made at its first message and gone with the source.
-Notice& NoticeOf(QWidget& source) {
-    const QString name = QStringLiteral("screenReaderNotice");
-    QObject* holder = source.findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
-    if (holder == nullptr) {
-        holder = new QObject(&source);
-        holder->setObjectName(name);
-        // The cache of accessible interfaces owns it and deletes it with the holder.
-        QAccessible::registerAccessibleInterface(new Notice(holder));
-    }
-    return *static_cast<Notice*>(QAccessible::queryAccessibleInterface(holder));
+// Each source's notification, made at its first message; it goes with the source.
+QHash<const QWidget*, SpokenNotification*>& Notifications() {
+    static QHash<const QWidget*, SpokenNotification*> notifications;
+    return notifications;
+}
+
+SpokenNotification& NotificationOf(QWidget& source) {
+    QHash<const QWidget*, SpokenNotification*>& notifications = Notifications();
+    if (SpokenNotification* notification = notifications.value(&source))
+        return *notification;
+    // The holder is the notification's object, a child of the source; the cache of accessible
+    // interfaces owns the notification and deletes it with the holder.
+    auto* holder = new QObject(&source);
+    auto* notification = new SpokenNotification(holder);
+    QAccessible::registerAccessibleInterface(notification);
+    notifications.insert(&source, notification);
+    QObject::connect(holder, &QObject::destroyed, [key = &source] { Notifications().remove(key); });
+    return *notification;
 }
 
 }  // namespace
 
 void AnnounceToScreenReaders(QWidget& source, const QString& message) {
-    Notice& notice = NoticeOf(source);
-    notice.SetMessage(message);
-    QAccessibleEvent event(&notice, QAccessible::ObjectShow);
+    SpokenNotification& notification = NotificationOf(source);
+    notification.SetMessage(message);
+    QAccessibleEvent event(&notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }
 

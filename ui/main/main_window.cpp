@@ -66,7 +66,9 @@ CalculatorWindow::CalculatorWindow(CalculatorSession& session, QWidget* parent)
     ShowAnswer();
     connect(&session_, &CalculatorSession::SettingsChanged, this, &CalculatorWindow::ShowSettings);
     connect(&session_, &CalculatorSession::AnswerChanged, this, &CalculatorWindow::ShowAnswer);
-    connect(&session_, &CalculatorSession::NoticeGiven, this, &CalculatorWindow::ShowNotice);
+    // Queued: a notice's box, with its own event loop, shows once the session's work has ended.
+    connect(&session_, &CalculatorSession::NoticeGiven, this, &CalculatorWindow::ShowNotice,
+            Qt::QueuedConnection);
     // Direct: the session manager waits for the save before the program may be ended.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &CalculatorWindow::SaveForLogout,
             Qt::DirectConnection);

@@ -75,6 +75,20 @@ TEST_F(StartupTest, AColourThatNamesNoneIsReportedAndStartUpCompletes) {
     EXPECT_EQ(window->PanelText(2), "ans = 0");
 }
 
+// The box, with its own event loop, never runs inside the session's work: when it shows, the
+// session has taken the settings whose colour it reports.
+TEST_F(StartupTest, ANoticeShowsOnceTheSessionsWorkHasEnded) {
+    int sizeWhenShown = 0;
+    SetMessageSink([&](MessageKind, const QString&) {
+        sizeWhenShown = session->Settings().expressionFontSize;
+    });
+    std::ofstream(FilePath("numora.ini"), std::ios::binary) << "[Font]\nSize=11\nColor=Reddish\n";
+    session->ReloadSettings();
+    EXPECT_EQ(sizeWhenShown, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sizeWhenShown != 0; }));
+    EXPECT_EQ(sizeWhenShown, 11);
+}
+
 TEST_F(StartupTest, ASettingsFileThatCannotBeCreatedLeavesTheDefaultsInUse) {
     CloseWindow();
     DataFiles files = Files();
