@@ -13,14 +13,11 @@
 #include <optional>
 
 #include "base/errors.h"
-#include "catalog/catalog_rows.h"
-#include "catalog/converter.h"
 #include "ui/catalog/design_size.h"
 #include "ui/catalog/page_controls.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/popup_menus.h"
-#include "ui/common/readable_colors.h"
 
 namespace numora {
 namespace {
@@ -72,8 +69,10 @@ void SetText(QLineEdit& field, const std::string& text) {
         field.setText(shown);
 }
 
-std::vector<CatalogRow> ConversionRows(const Category& category) {
-    return RunRows(CatalogConversions(), category.rows, [](std::string_view row) { return row; });
+// The rows with their factors as the user's numbers are written.
+std::vector<CatalogRow> ConversionRows(const Category& category, char separator) {
+    return RunRows(CatalogConversions(), category.rows,
+                   [separator](std::string_view row) { return LocalizedRow(row, separator); });
 }
 
 }  // namespace
@@ -94,7 +93,6 @@ ConverterPage::ConverterPage(char separator, PopupMenus& menus)
     KeepDesignSize(*line, QSize(173, 2));
     lowerField_ = NewValueField("lowerField", tr("Value in the second unit"));
     lowerField_->setToolTip(tr("Press ENTER to convert"));
-    ShowResultFieldBackground();
     lowerUnit_ = NewUnitLabel("lowerUnit");
     AddControl(categoryBox, 0);
     AddControls(ValueGrid(convertButton, upperField_, upperUnit_, line, lowerField_, lowerUnit_),
@@ -102,7 +100,10 @@ ConverterPage::ConverterPage(char separator, PopupMenus& menus)
 
     factors_ = NewRowList("factors", tr("Conversion factors"), 235);
     AddRowList(factors_, 9);
-    ShowRows(*factors_, ConversionRows(ChosenCategory(*category_, ConversionCategories())), true);
+    ShowRows(*factors_,
+             ConversionRows(ChosenCategory(*category_, ConversionCategories()), separator_), true);
+    // The labels name the units of the row shown selected from the start.
+    ShowUnits(ExtractRowUnits(CatalogConversions()[*SelectedFactorIndex()]));
     setTabOrder(category_, upperField_);
     setTabOrder(upperField_, lowerField_);
     setTabOrder(lowerField_, factors_);
@@ -116,6 +117,10 @@ ConverterPage::ConverterPage(char separator, PopupMenus& menus)
 
     upperField_->installEventFilter(this);
     lowerField_->installEventFilter(this);
+    connect(upperField_, &QLineEdit::textEdited, this,
+            [this] { typedInto_ = ConverterField::Upper; });
+    connect(lowerField_, &QLineEdit::textEdited, this,
+            [this] { typedInto_ = ConverterField::Lower; });
     connect(convertButton, &QPushButton::clicked, this, &ConverterPage::ConvertReportingErrors);
     connect(category_, &QComboBox::activated, this, &ConverterPage::ShowCategory);
     connect(factors_, &QListWidget::itemSelectionChanged, this, &ConverterPage::ShowSelectedFactor);
@@ -124,22 +129,12 @@ ConverterPage::ConverterPage(char separator, PopupMenus& menus)
     connect(lowerField_, &QLineEdit::returnPressed, this, &ConverterPage::ConvertFromLowerField);
 }
 
-void ConverterPage::ShowResultFieldBackground() {
-    QPalette palette = lowerField_->palette();
-    palette.setColor(QPalette::Base, ResultFieldBackground(this->palette()));
-    lowerField_->setPalette(palette);
+std::optional<std::size_t> ConverterPage::SelectedFactorIndex() const {
+    return SelectedTableIndex(*factors_);
 }
 
-// The desktop's palette may change while the window is open, from light to dark or back.
-void ConverterPage::changeEvent(QEvent* event) {
-    CatalogPage::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        ShowResultFieldBackground();
-}
-
-std::string_view ConverterPage::SelectedFactorRow() const {
-    const std::optional<std::size_t> index = SelectedTableIndex(*factors_);
-    return index ? CatalogConversions()[*index] : std::string_view();
+QLineEdit* ConverterPage::FieldOf(ConverterField field) const {
+    return field == ConverterField::Upper ? upperField_ : lowerField_;
 }
 
 bool ConverterPage::ConvertReportingErrors() {
@@ -149,18 +144,18 @@ bool ConverterPage::ConvertReportingErrors() {
 bool ConverterPage::ConvertFields(bool reportErrors) {
     ConverterFields fields{ToCp1252(upperField_->text()), ToCp1252(lowerField_->text()),
                            units_.from, units_.to};
-    const ConverterFocus focus = upperField_->hasFocus()   ? ConverterFocus::Upper
-                                 : lowerField_->hasFocus() ? ConverterFocus::Lower
-                                                           : ConverterFocus::Elsewhere;
+    const ConverterField from = upperField_->hasFocus()   ? ConverterField::Upper
+                                : lowerField_->hasFocus() ? ConverterField::Lower
+                                                          : ConverterField::Neither;
     try {
-        Convert(fields, focus, SelectedFactorRow(), separator_);
+        Convert(fields, from, SelectedFactorIndex(), separator_);
+        ShowFields(fields);
     } catch (const EngineError& error) {
         ShowFields(fields);
         if (reportErrors)
             ShowStandardError(this, error);
         return false;
     }
-    ShowFields(fields);
     return true;
 }
 
@@ -207,25 +202,30 @@ void ConverterPage::StepRow(QLineEdit* field, int step) {
     ConvertReportingErrors();
 }
 
+// Converts the value the user typed with the chosen row; that value stays as typed.
 void ConverterPage::ShowSelectedFactor() {
-    ShowUnits(ExtractRowUnits(SelectedFactorRow()));
-    if (upperField_->text().isEmpty())
+    const std::optional<std::size_t> index = SelectedFactorIndex();
+    ShowUnits(index ? ExtractRowUnits(CatalogConversions()[*index]) : RowUnits{});
+    QLineEdit* typed = FieldOf(typedInto_);
+    if (typed->text().isEmpty())
         return;
-    upperField_->setFocus();
+    typed->setFocus();
     ConvertReportingErrors();
 }
 
 void ConverterPage::ShowCategory() {
-    ShowRows(*factors_, ConversionRows(ChosenCategory(*category_, ConversionCategories())), true);
+    ShowRows(*factors_,
+             ConversionRows(ChosenCategory(*category_, ConversionCategories()), separator_), true);
     factors_->setFocus();
     // With a capital C here, unlike the page's own status text: kept as users know it.
     emit StatusTextChanged(tr("%1 Conversion factors.").arg(factors_->count()));
 }
 
 std::optional<QString> ConverterPage::SelectedFactor() const {
-    if (!SelectedTableIndex(*factors_))
+    const std::optional<std::size_t> index = SelectedFactorIndex();
+    if (!index)
         return std::nullopt;
-    return FromCp1252(LocalizedRowNumber(SelectedFactorRow(), separator_));
+    return FromCp1252(LocalizedRowNumber(CatalogConversions()[*index], separator_));
 }
 
 void ConverterPage::AddSelected() {

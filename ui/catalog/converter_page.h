@@ -3,9 +3,9 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "catalog/catalog_rows.h"
+#include "catalog/converter.h"
 #include "ui/catalog/catalog_page.h"
 
 class QComboBox;
@@ -16,7 +16,6 @@ class QListWidget;
 namespace numora {
 
 class PopupMenus;
-struct ConverterFields;
 
 class ConverterPage : public CatalogPage {
     Q_OBJECT
@@ -26,7 +25,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     // Convert; false when it ended with an error, which the standard error box has shown.
@@ -41,16 +39,18 @@ private:
     void StepRow(QLineEdit* field, int step);
     void AddSelected();
     void CopySelected();
-    void ShowResultFieldBackground();
     void ShowFields(const ConverterFields& fields);
     void ShowUnits(RowUnits units);
-    // The selected conversion row, the empty text without a selection.
-    std::string_view SelectedFactorRow() const;
+    QLineEdit* FieldOf(ConverterField field) const;
+    // The place in the table of the selected conversion row; none without a selection.
+    std::optional<std::size_t> SelectedFactorIndex() const;
     // The selected row's factor, as Add and Copy hand it out; none without a selection.
     std::optional<QString> SelectedFactor() const;
 
     char separator_;
     bool converting_ = false;
+    // The field the user last typed a value into, which a newly chosen row converts from.
+    ConverterField typedInto_ = ConverterField::Upper;
     // The units of the row last converted with or chosen, which the labels show.
     RowUnits units_;
     QComboBox* category_;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,10 +24,10 @@ namespace numora {
 
 class PopupMenus;
 
-// A row of a catalog list: the text it shows and its place in the table it comes from, which the
-// list's row carries as its data.
+// A row of a catalog list: the text it shows (Windows-1252) and its place in the table it comes
+// from, which the list's row carries as its data.
 struct CatalogRow {
-    std::string_view text;
+    std::string text;
     std::size_t index;
 };
 
