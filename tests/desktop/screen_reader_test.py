@@ -152,6 +152,34 @@ class ScreenReader(Session):
         key("Return")
         self.orca.wait_to_say("Command line", since, "the command line focused again")
 
+    def test_the_options_lists_say_their_chosen_items(self):
+        self.orca.wait_to_say("Command line", self.start, "the focused command line")
+        since = len(self.orca.said())
+        key("alt+o")
+        self.orca.wait_to_say("Cancel", since, "the options dialog with Cancel focused")
+        since = len(self.orca.said())
+        key("Tab")  # to the angle's radio buttons
+        key("Tab")
+        self.orca.wait_to_say("Decimal precision", since, "the decimals' list")
+        self.orca.wait_to_say("10", since, "the decimals' chosen item")
+        since = len(self.orca.said())
+        key("Down")
+        self.orca.wait_to_say("11", since, "the item chosen next")
+        key("Escape")
+
+    def test_the_catalog_says_its_chosen_row_and_speaks_a_conversion(self):
+        self.orca.wait_to_say("Command line", self.start, "the focused command line")
+        since = len(self.orca.said())
+        key("alt+c")
+        self.orca.wait_to_say("1 [m] = 100 [cm]", since, "the opened catalog's chosen row")
+        key("shift+Tab")  # from the list to the lower field
+        key("shift+Tab")
+        self.orca.wait_to_say("Value in the first unit", since, "the upper field")
+        since = len(self.orca.said())
+        type_text("25")
+        self.orca.wait_to_say("2500 cm", since, "the converted value")
+
+
 
 def locked(lock):
     try:

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <optional>
 
 #include "base/errors.h"
@@ -18,9 +19,14 @@
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/popup_menus.h"
+#include "ui/common/screen_reader_announcement.h"
 
 namespace numora {
 namespace {
+
+// How long typing pauses before the converted value is spoken: long enough to pass between two
+// keys, short enough to follow the last one closely.
+constexpr int kAnnouncementPauseMs = 700;
 
 QLineEdit* NewValueField(const QString& name, const QString& accessibleName) {
     auto* field = new QLineEdit;
@@ -75,6 +81,13 @@ std::vector<CatalogRow> ConversionRows(const Category& category, char separator)
                    [separator](std::string_view row) { return LocalizedRow(row, separator); });
 }
 
+// A unit label without its brackets, as a screen reader says it after a value: "[cm]" gives "cm".
+QString SpokenUnit(const std::string& label) {
+    if (label.size() < 2)
+        return {};
+    return FromCp1252(std::string_view(label).substr(1, label.size() - 2));
+}
+
 }  // namespace
 
 ConverterPage::ConverterPage(char separator, PopupMenus& menus)
@@ -115,6 +128,11 @@ ConverterPage::ConverterPage(char separator, PopupMenus& menus)
     AttachFieldMenu(menus, upperField_, QKeySequence(Qt::CTRL | Qt::Key_Delete));
     AttachFieldMenu(menus, lowerField_, QKeySequence(Qt::CTRL | Qt::Key_Insert));
 
+    announcement_ = new QTimer(this);
+    announcement_->setSingleShot(true);
+    announcement_->setInterval(kAnnouncementPauseMs);
+    connect(announcement_, &QTimer::timeout, this, &ConverterPage::Announce);
+
     upperField_->installEventFilter(this);
     lowerField_->installEventFilter(this);
     connect(upperField_, &QLineEdit::textEdited, this,
@@ -148,15 +166,32 @@ bool ConverterPage::ConvertFields(bool reportErrors) {
                                 : lowerField_->hasFocus() ? ConverterField::Lower
                                                           : ConverterField::Neither;
     try {
-        Convert(fields, from, SelectedFactorIndex(), separator_);
+        const ConverterField written = Convert(fields, from, SelectedFactorIndex(), separator_);
         ShowFields(fields);
+        AnnounceLater(written);
     } catch (const EngineError& error) {
         ShowFields(fields);
+        AnnounceLater(ConverterField::Neither);
         if (reportErrors)
             ShowStandardError(this, error);
         return false;
     }
     return true;
+}
+
+void ConverterPage::AnnounceLater(ConverterField field) {
+    toAnnounce_ = field;
+    if (field == ConverterField::Neither)
+        announcement_->stop();
+    else
+        announcement_->start();
+}
+
+void ConverterPage::Announce() {
+    QLineEdit* written = FieldOf(toAnnounce_);
+    QLineEdit* source = written == upperField_ ? lowerField_ : upperField_;
+    const std::string& unit = written == upperField_ ? units_.from : units_.to;
+    AnnounceToScreenReaders(*source, written->text() + ' ' + SpokenUnit(unit));
 }
 
 void ConverterPage::ShowFields(const ConverterFields& fields) {

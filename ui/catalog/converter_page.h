@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QTimer;
 
 namespace numora {
 
@@ -41,6 +42,9 @@ private:
     void CopySelected();
     void ShowFields(const ConverterFields& fields);
     void ShowUnits(RowUnits units);
+    // Speaks the value a conversion wrote into field, with its unit, once the user pauses.
+    void AnnounceLater(ConverterField field);
+    void Announce();
     QLineEdit* FieldOf(ConverterField field) const;
     // The place in the table of the selected conversion row; none without a selection.
     std::optional<std::size_t> SelectedFactorIndex() const;
@@ -51,6 +55,9 @@ private:
     bool converting_ = false;
     // The field the user last typed a value into, which a newly chosen row converts from.
     ConverterField typedInto_ = ConverterField::Upper;
+    // The field whose converted value is spoken when the announcement's pause is over.
+    ConverterField toAnnounce_ = ConverterField::Neither;
+    QTimer* announcement_;
     // The units of the row last converted with or chosen, which the labels show.
     RowUnits units_;
     QComboBox* category_;

@@ -61,7 +61,8 @@ QComboBox* AddCategoryList(QGroupBox* box, const QString& name, const QString& a
 // The category the list shows, of the choices it was filled with.
 const Category& ChosenCategory(const QComboBox& list, std::span<const Category> choices);
 
-// A single-selection list, called accessibleName, at least 283 × height.
+// A single-selection list, called accessibleName, at least 283 × height, whose current row screen
+// readers are told of as it takes the focus.
 QListWidget* NewRowList(const QString& name, const QString& accessibleName, int height);
 
 // Replaces the list's rows; selects the first without raising the list's selection signal when
