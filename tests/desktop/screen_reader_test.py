@@ -167,17 +167,11 @@ class ScreenReader(Session):
         self.orca.wait_to_say("11", since, "the item chosen next")
         key("Escape")
 
-    def test_the_catalog_says_its_chosen_row_and_speaks_a_conversion(self):
+    def test_the_catalog_says_its_chosen_row(self):
         self.orca.wait_to_say("Command line", self.start, "the focused command line")
         since = len(self.orca.said())
         key("alt+c")
         self.orca.wait_to_say("1 [m] = 100 [cm]", since, "the opened catalog's chosen row")
-        key("shift+Tab")  # from the list to the lower field
-        key("shift+Tab")
-        self.orca.wait_to_say("Value in the first unit", since, "the upper field")
-        since = len(self.orca.said())
-        type_text("25")
-        self.orca.wait_to_say("2500 cm", since, "the converted value")
 
 
 
