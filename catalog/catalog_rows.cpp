@@ -30,4 +30,14 @@ std::string LocalizedRowNumber(std::string_view row, char separator) {
     return number;
 }
 
+std::string LocalizedRow(std::string_view row, char separator) {
+    const std::size_t equals = row.find('=');
+    if (equals == row.npos)
+        return std::string(row);
+    const std::size_t start = std::min(row.size(), equals + 2);
+    const std::size_t length = ExtractRowNumber(row).size();
+    return std::string(row.substr(0, start)) + LocalizedRowNumber(row, separator) +
+           std::string(row.substr(start + length));
+}
+
 }  // namespace numora

@@ -24,4 +24,7 @@ RowUnits ExtractRowUnits(std::string_view row);
 // the tables always use.
 std::string LocalizedRowNumber(std::string_view row, char separator);
 
+// The row as a list shows it: its number written with separator, the rest as it is.
+std::string LocalizedRow(std::string_view row, char separator);
+
 }  // namespace numora

@@ -217,7 +217,7 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation>Leistung</translation>
+        <translation>Potenz</translation>
     </message>
     <message>
         <source>Inserts the power operator ^</source>

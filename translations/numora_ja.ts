@@ -217,7 +217,7 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
     <message>
         <source>Power</source>
-        <translation>仕事率</translation>
+        <translation>べき乗</translation>
     </message>
     <message>
         <source>Inserts the power operator ^</source>

@@ -217,7 +217,7 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
     <message>
         <source>Power</source>
-        <translation>Мощность</translation>
+        <translation>Возведение в степень</translation>
     </message>
     <message>
         <source>Inserts the power operator ^</source>

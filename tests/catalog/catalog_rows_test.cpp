@@ -37,5 +37,19 @@ TEST(LocalizedRowNumber, WritesTheTablesPointAsTheSeparator) {
     EXPECT_EQ(LocalizedRowNumber("", ','), "");
 }
 
+TEST(LocalizedRow, WritesOnlyTheNumbersPointAsTheSeparator) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1 [m] = 39.37008 [in]", "1 [m] = 39,37008 [in]"},
+        {"1 [cm] = 6.213712E-6 [mi]", "1 [cm] = 6,213712E-6 [mi]"},
+        {"pi = 3.1415926535898 [1]", "pi = 3,1415926535898 [1]"},
+        {"1 [m] = 100 [cm]", "1 [m] = 100 [cm]"},
+        {"x = 1.5 [a.b]", "x = 1,5 [a.b]"},
+        {"", ""},
+    };
+    for (const auto& [row, shown] : cases)
+        EXPECT_EQ(LocalizedRow(row, ','), shown) << row;
+    EXPECT_EQ(LocalizedRow("1 [m] = 39.37008 [in]", '.'), "1 [m] = 39.37008 [in]");
+}
+
 }  // namespace
 }  // namespace numora

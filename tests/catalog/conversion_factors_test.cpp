@@ -1,136 +1,19 @@
-// Every conversion factor against the sizes of its two units, built from the units' definitions.
+// Every conversion factor against the exact ratio of its two units, from the units' definitions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
-#include <map>
-#include <numbers>
 #include <sstream>
 #include <string>
 
 #include "catalog/catalog_content.h"
 #include "catalog/catalog_rows.h"
+#include "catalog/unit_sizes.h"
 #include "engine/number_text.h"
 
 namespace numora {
 namespace {
-
-// Sizes in SI units, exact where the unit is defined exactly.
-constexpr long double kInch = 0.0254L;  // m, the international inch
-constexpr long double kFoot = 12 * kInch;
-constexpr long double kYard = 3 * kFoot;
-constexpr long double kMile = 5280 * kFoot;
-constexpr long double kGallon = 231 * kInch * kInch * kInch;  // m³, the US gallon
-constexpr long double kPound = 0.45359237L;                   // kg, the international pound
-constexpr long double kGravity = 9.80665L;                    // m/s², standard gravity
-constexpr long double kPoundForce = kPound * kGravity;        // N
-constexpr long double kSlug = kPoundForce / kFoot;            // kg: a pound-force moves it 1 ft/s²
-constexpr long double kCalorie = 4.1868L;                     // J, the International Table calorie
-// J: the International Table calorie per gram and kelvin, for a pound and a degree Fahrenheit.
-constexpr long double kBtu = kCalorie * 1000 * kPound * 5 / 9;
-constexpr long double kHorsepower = 550 * kFoot * kPoundForce;  // W, mechanical
-constexpr long double kHour = 3600;                             // s
-constexpr long double kDay = 24 * kHour;
-constexpr long double kYear = 365.24L * kDay;
-constexpr long double kAtmosphere = 101325;                      // Pa
-constexpr long double kMillimetreOfMercury = kAtmosphere / 760;  // Pa, the same as the torr
-constexpr long double kPi = std::numbers::pi_v<long double>;
-
-using UnitSizes = std::map<std::string_view, long double>;
-
-// The units of each category by their labels; "min" and "s" are of arc under Angle.
-const std::map<std::string_view, UnitSizes>& UnitsByCategory() {
-    static const std::map<std::string_view, UnitSizes> units = {
-        {"Length",
-         {{"m", 1}, {"cm", 0.01L}, {"in", kInch}, {"ft", kFoot}, {"mi", kMile}, {"yd", kYard}}},
-        {"Area",
-         {{"m\xB2", 1},
-          {"cm\xB2", 1e-4L},
-          {"in\xB2", kInch * kInch},
-          {"ft\xB2", kFoot * kFoot},
-          {"yd\xB2", kYard * kYard},
-          {"mi\xB2", kMile * kMile},
-          {"acre", 43560 * kFoot * kFoot},
-          {"hectare", 1e4L}}},
-        {"Volume",
-         {{"m\xB3", 1},
-          {"cm\xB3", 1e-6L},
-          {"lt", 1e-3L},
-          {"in\xB3", kInch * kInch * kInch},
-          {"ft\xB3", kFoot * kFoot * kFoot},
-          {"yd\xB3", kYard * kYard * kYard},
-          {"gallon", kGallon}}},
-        {"Time", {{"s", 1}, {"min", 60}, {"hour", kHour}, {"day", kDay}, {"year", kYear}}},
-        {"Angle",
-         {{"rad", 1},
-          {"\xB0", kPi / 180},
-          {"grad", kPi / 200},
-          {"min", kPi / (180 * 60)},
-          {"s", kPi / (180 * 3600)},
-          {"r", 2 * kPi},
-          {"rad/s", 1},
-          {"rpm", 2 * kPi / 60}}},
-        {"Speed",
-         {{"m/s", 1},
-          {"cm/s", 0.01L},
-          {"cm/min", 0.01L / 60},
-          {"cm/h", 0.01L / kHour},
-          {"km/hour", 1000 / kHour},
-          {"km/h", 1000 / kHour},
-          {"ft/s", kFoot},
-          {"mi/hour", kMile / kHour}}},
-        {"Acceleration",
-         {{"m/s\xB2", 1}, {"cm/s\xB2", 0.01L}, {"ft/s\xB2", kFoot}, {"mi/hour*s", kMile / kHour}}},
-        {"Mass",
-         {{"kg", 1},
-          {"g", 1e-3L},
-          {"t", 1000},
-          {"lb", kPound},
-          {"oz", kPound / 16},
-          {"stone", 14 * kPound},
-          {"slug", kSlug}}},
-        {"Force",
-         {{"N", 1},
-          {"dyne", 1e-5L},
-          {"kgf", kGravity},
-          {"lbf", kPoundForce},
-          {"ozf", kPoundForce / 16}}},
-        {"Pressure",
-         {{"Pa", 1},
-          {"N/m\xB2", 1},
-          {"dyne/cm\xB2", 0.1L},
-          {"bar", 1e5L},
-          {"atm", kAtmosphere},
-          {"kg/cm\xB2", kGravity * 1e4L},
-          {"lb/in\xB2", kPoundForce / (kInch * kInch)},
-          {"lb/ft\xB2", kPoundForce / (kFoot * kFoot)},
-          {"mmHg", kMillimetreOfMercury},
-          {"torr", kMillimetreOfMercury}}},
-        {"Energy",
-         {{"J", 1},
-          {"Nm", 1},
-          {"cal", kCalorie},
-          {"Btu", kBtu},
-          {"W*hour", kHour},
-          {"HP*hour", kHorsepower * kHour},
-          {"lbf*ft", kPoundForce * kFoot},
-          {"ft*lb", kPoundForce * kFoot}}},
-        {"Power",
-         {{"W", 1},
-          {"J/s", 1},
-          {"cal/s", kCalorie},
-          {"Btu/hour", kBtu / kHour},
-          {"HP", kHorsepower},
-          {"ft*lb/s", kPoundForce * kFoot}}},
-        {"Density",
-         {{"kg/m\xB3", 1},
-          {"lb/ft\xB3", kPound / (kFoot * kFoot * kFoot)},
-          {"lb/in\xB3", kPound / (kInch * kInch * kInch)},
-          {"oz/gallon", kPound / 16 / kGallon},
-          {"slug/ft\xB3", kSlug / (kFoot * kFoot * kFoot)}}},
-    };
-    return units;
-}
 
 // A factor text as shown: its value, its significant digits and half a unit of its last digit.
 // Zeros that end a whole number count as places, not digits: "1296000" has 4 digits, its last
@@ -193,29 +76,45 @@ std::string Digits(long double value) {
 // closest any row comes to a rounding tie is 5E-16 of its factor (1 [rad] = 57.2957795130823 [°]),
 // so a margin of 1E-17 tells a correct rounding from a wrong one.
 TEST(ConversionFactors, AreTheRatioOfTheirUnitsCorrectlyRounded) {
-    int rows = 0;
-    for (const Category& category : ConversionCategories().subspan(1)) {
-        const UnitSizes& sizes = UnitsByCategory().at(category.name);
-        for (std::string_view row : RowsOf(CatalogConversions(), category.rows)) {
-            SCOPED_TRACE(row);
-            ++rows;
-            const RowUnits units = ExtractRowUnits(row);
-            const auto from =
-                sizes.find(std::string_view(units.from).substr(1, units.from.size() - 2));
-            const auto to = sizes.find(std::string_view(units.to).substr(1, units.to.size() - 2));
-            ASSERT_NE(from, sizes.end()) << "no size for " << units.from;
-            ASSERT_NE(to, sizes.end()) << "no size for " << units.to;
-            const long double ratio = from->second / to->second;
-            const ShownFactor shown = ReadFactor(ExtractRowNumber(row));
-            const long double error = std::fabs(shown.value - ratio);
-            const long double margin = ratio * 1e-17L;
-            if (error <= margin)
-                continue;  // exact
-            EXPECT_GE(shown.digits, 6) << "ratio " << Digits(ratio);
-            EXPECT_LT(error, shown.halfStep - margin) << "ratio " << Digits(ratio);
-        }
+    const std::span<const std::string_view> rows = CatalogConversions();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        SCOPED_TRACE(rows[index]);
+        const long double ratio = ExactConversionFactor(index);
+        const ShownFactor shown = ReadFactor(ExtractRowNumber(rows[index]));
+        const long double error = std::fabs(shown.value - ratio);
+        const long double margin = ratio * 1e-17L;
+        if (error <= margin)
+            continue;  // exact
+        EXPECT_GE(shown.digits, 6) << "ratio " << Digits(ratio);
+        EXPECT_LT(error, shown.halfStep - margin) << "ratio " << Digits(ratio);
     }
-    EXPECT_EQ(rows, 318);
+    EXPECT_EQ(rows.size(), 318U);
+}
+
+// The definitions the ratios come from, each checked through a row that shows it whole or
+// through its known value.
+TEST(ExactConversionFactor, FollowsTheUnitsDefinitions) {
+    const std::pair<std::string_view, long double> cases[] = {
+        {"1 [ft] = 0.3048 [m]", 0.3048L},
+        {"1 [mi] = 1609.344 [m]", 1609.344L},
+        {"1 [gallon] = 0.003785412 [m\xB3]", 0.003785411784L},
+        {"1 [lb] = 0.4535924 [kg]", 0.45359237L},
+        {"1 [lbf] = 4.448222 [N]", 4.4482216152605L},
+        {"1 [cal] = 4.1868 [J]", 4.1868L},
+        {"1 [Btu] = 1055.056 [J]", 1055.05585262L},
+        {"1 [HP] = 745.6999 [W]", 745.69987158227022L},
+        {"1 [year] = 3.1556736E7 [s]", 31556736},
+        {"1 [atm] = 760 [mmHg]", 760},
+        {"1 [r] = 360 [\xB0]", 360},
+    };
+    const std::span<const std::string_view> rows = CatalogConversions();
+    for (const auto& [row, factor] : cases) {
+        const auto at = std::find(rows.begin(), rows.end(), row);
+        ASSERT_NE(at, rows.end()) << row;
+        const long double exact =
+            ExactConversionFactor(static_cast<std::size_t>(at - rows.begin()));
+        EXPECT_NEAR(static_cast<double>(exact / factor), 1.0, 1e-15) << row;
+    }
 }
 
 }  // namespace

@@ -2,25 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/errors.h"
+#include "catalog/catalog_content.h"
+#include "engine/blank_trim.h"
 
 namespace numora {
 namespace {
 
-constexpr std::string_view kMetre = "1 [m] = 100 [cm]";
-constexpr std::string_view kInch = "1 [in] = 2.54 [cm]";
+// The place of a conversion row in the table.
+std::size_t Row(std::string_view text) {
+    const std::span<const std::string_view> rows = CatalogConversions();
+    return static_cast<std::size_t>(std::find(rows.begin(), rows.end(), text) - rows.begin());
+}
+
+const std::size_t kMetre = Row("1 [m] = 100 [cm]");
+const std::size_t kInch = Row("1 [in] = 2.54 [cm]");
 
 struct Case {
     const char* name;
     ConverterFields before;
-    ConverterFocus focus;
-    std::string_view row;
+    ConverterField from;
+    std::size_t row;
     char separator;
     ConverterFields after;
 };
 
-TEST(Convert, ConvertsByWhereTheFocusIs) {
-    using enum ConverterFocus;
+TEST(Convert, ConvertsFromTheFieldTheUserWorksIn) {
+    using enum ConverterField;
     const Case cases[] = {
         {"upper converts forward",
          {"2", "", "", ""},
@@ -40,8 +50,8 @@ TEST(Convert, ConvertsByWhereTheFocusIs) {
          kInch,
          '.',
          {"2", "5.08", "[in]", "[cm]"}},
-        {"lower converts back and forward again",
-         {"", "5.08", "", ""},
+        {"lower converts back and keeps its text",
+         {"9", "5.08", "", ""},
          Lower,
          kInch,
          '.',
@@ -54,7 +64,7 @@ TEST(Convert, ConvertsByWhereTheFocusIs) {
          {"3", "300", "[m]", "[cm]"}},
         {"both fields trimmed",
          {" 2\t", "\n 9 ", "", ""},
-         Elsewhere,
+         Neither,
          kMetre,
          '.',
          {"2", "9", "", ""}},
@@ -85,15 +95,22 @@ TEST(Convert, ConvertsByWhereTheFocusIs) {
     };
     for (const Case& c : cases) {
         ConverterFields fields = c.before;
-        Convert(fields, c.focus, c.row, c.separator);
+        const ConverterField written = Convert(fields, c.from, c.row, c.separator);
         EXPECT_EQ(fields, c.after) << c.name;
+        // The field written is the one whose text the run changed beyond trimming.
+        const bool upperWritten = fields.upper != std::string(TrimBlanks(c.before.upper));
+        const bool lowerWritten = fields.lower != std::string(TrimBlanks(c.before.lower));
+        EXPECT_EQ(written, upperWritten   ? ConverterField::Upper
+                           : lowerWritten ? ConverterField::Lower
+                                          : ConverterField::Neither)
+            << c.name;
     }
 }
 
 TEST(Convert, AnErrorLeavesWhatTheRunHadDone) {
     ConverterFields fields{"x", "old", "", ""};
     try {
-        Convert(fields, ConverterFocus::Upper, kMetre, '.');
+        Convert(fields, ConverterField::Upper, kMetre, '.');
         FAIL() << "no error";
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "'x' is not a valid floating point value");
@@ -101,19 +118,44 @@ TEST(Convert, AnErrorLeavesWhatTheRunHadDone) {
     EXPECT_EQ(fields, (ConverterFields{"x", "", "[m]", "[cm]"}));
 
     ConverterFields point{"2.5", "", "", ""};
-    EXPECT_THROW(Convert(point, ConverterFocus::Upper, kMetre, ','), ConversionError);
+    EXPECT_THROW(Convert(point, ConverterField::Upper, kMetre, ','), ConversionError);
 
     ConverterFields noRow{"2", "200", "[m]", "[cm]"};
-    EXPECT_THROW(Convert(noRow, ConverterFocus::Upper, "", '.'), ConversionError);
+    EXPECT_THROW(Convert(noRow, ConverterField::Upper, std::nullopt, '.'), ConversionError);
     EXPECT_EQ(noRow, (ConverterFields{"2", "", "", ""}));
 }
 
 TEST(Convert, AProductBeyondTheRangeOverflows) {
     ConverterFields fields{"1E4931", "", "", ""};
-    EXPECT_THROW(Convert(fields, ConverterFocus::Upper, kMetre, '.'), OverflowError);
+    EXPECT_THROW(Convert(fields, ConverterField::Upper, kMetre, '.'), OverflowError);
     EXPECT_EQ(fields.lower, "");
     ConverterFields back{"", "1E4931", "", ""};
-    EXPECT_THROW(Convert(back, ConverterFocus::Lower, "1 [m] = 0.01 [hm]", '.'), OverflowError);
+    EXPECT_THROW(Convert(back, ConverterField::Lower, Row("1 [cm] = 0.01 [m]"), '.'),
+                 OverflowError);
+}
+
+// The rows show rounded factors; a conversion uses the exact ratio of the two units, both ways.
+TEST(Convert, UsesTheExactRatioOfTheUnits) {
+    struct Exact {
+        std::string_view row;
+        std::string upper, lower;
+    };
+    const Exact cases[] = {
+        {"1 [m] = 3.28084 [ft]", "0.3048", "1"},
+        {"1 [m] = 0.0006213712 [mi]", "1609.344", "1"},
+        {"1 [m] = 0.0006213712 [mi]", "8046.72", "5"},
+        {"1 [ft] = 0.0001893939 [mi]", "5280", "1"},
+        {"1 [lb] = 0.4535924 [kg]", "1", "0.45359237"},
+        {"1 [in] = 0.08333333 [ft]", "36", "3"},
+    };
+    for (const Exact& c : cases) {
+        ConverterFields forward{c.upper, "", "", ""};
+        EXPECT_EQ(Convert(forward, ConverterField::Upper, Row(c.row), '.'), ConverterField::Lower);
+        EXPECT_EQ(forward.lower, c.lower) << c.row << " from " << c.upper;
+        ConverterFields backward{"", c.lower, "", ""};
+        EXPECT_EQ(Convert(backward, ConverterField::Lower, Row(c.row), '.'), ConverterField::Upper);
+        EXPECT_EQ(backward.upper, c.upper) << c.row << " from " << c.lower;
+    }
 }
 
 TEST(SteppedRow, MovesOneRowWithinTheList) {

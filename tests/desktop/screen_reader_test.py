@@ -152,6 +152,28 @@ class ScreenReader(Session):
         key("Return")
         self.orca.wait_to_say("Command line", since, "the command line focused again")
 
+    def test_the_options_lists_say_their_chosen_items(self):
+        self.orca.wait_to_say("Command line", self.start, "the focused command line")
+        since = len(self.orca.said())
+        key("alt+o")
+        self.orca.wait_to_say("Cancel", since, "the options dialog with Cancel focused")
+        since = len(self.orca.said())
+        key("Tab")  # to the angle's radio buttons
+        key("Tab")
+        self.orca.wait_to_say("Decimal precision", since, "the decimals' list")
+        self.orca.wait_to_say("10", since, "the decimals' chosen item")
+        since = len(self.orca.said())
+        key("Down")
+        self.orca.wait_to_say("11", since, "the item chosen next")
+        key("Escape")
+
+    def test_the_catalog_says_its_chosen_row(self):
+        self.orca.wait_to_say("Command line", self.start, "the focused command line")
+        since = len(self.orca.said())
+        key("alt+c")
+        self.orca.wait_to_say("1 [m] = 100 [cm]", since, "the opened catalog's chosen row")
+
+
 
 def locked(lock):
     try:

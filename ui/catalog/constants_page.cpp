@@ -15,9 +15,11 @@
 namespace numora {
 namespace {
 
-std::vector<CatalogRow> ConstantRows(const Category& category) {
-    return RunRows(CatalogConstants(), category.rows,
-                   [](const CatalogConstant& constant) { return constant.row; });
+// The rows with their numbers as the user's numbers are written.
+std::vector<CatalogRow> ConstantRows(const Category& category, char separator) {
+    return RunRows(CatalogConstants(), category.rows, [separator](const CatalogConstant& constant) {
+        return LocalizedRow(constant.row, separator);
+    });
 }
 
 }  // namespace
@@ -45,7 +47,8 @@ ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwn
 
     constants_ = NewRowList("constants", tr("Constants"), 253);
     AddRowList(constants_, 7);
-    ShowRows(*constants_, ConstantRows(ChosenCategory(*category_, ConstantCategories())), true);
+    ShowRows(*constants_,
+             ConstantRows(ChosenCategory(*category_, ConstantCategories()), separator_), true);
     ShowSelectedDescription();
     setTabOrder(category_, constants_);
     AddRowButtons(
@@ -60,7 +63,8 @@ ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwn
 }
 
 void ConstantsPage::ShowCategory() {
-    ShowRows(*constants_, ConstantRows(ChosenCategory(*category_, ConstantCategories())), true);
+    ShowRows(*constants_,
+             ConstantRows(ChosenCategory(*category_, ConstantCategories()), separator_), true);
     ShowSelectedDescription();
     constants_->setFocus();
     emit StatusTextChanged(StatusText());

@@ -10,20 +10,23 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <optional>
 
 #include "base/errors.h"
-#include "catalog/catalog_rows.h"
-#include "catalog/converter.h"
 #include "ui/catalog/design_size.h"
 #include "ui/catalog/page_controls.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
 #include "ui/common/popup_menus.h"
-#include "ui/common/readable_colors.h"
+#include "ui/common/screen_reader_announcement.h"
 
 namespace numora {
 namespace {
+
+// How long typing pauses before the converted value is spoken: long enough to pass between two
+// keys, short enough to follow the last one closely.
+constexpr int kAnnouncementPauseMs = 700;
 
 QLineEdit* NewValueField(const QString& name, const QString& accessibleName) {
     auto* field = new QLineEdit;
@@ -72,8 +75,17 @@ void SetText(QLineEdit& field, const std::string& text) {
         field.setText(shown);
 }
 
-std::vector<CatalogRow> ConversionRows(const Category& category) {
-    return RunRows(CatalogConversions(), category.rows, [](std::string_view row) { return row; });
+// The rows with their factors as the user's numbers are written.
+std::vector<CatalogRow> ConversionRows(const Category& category, char separator) {
+    return RunRows(CatalogConversions(), category.rows,
+                   [separator](std::string_view row) { return LocalizedRow(row, separator); });
+}
+
+// A unit label without its brackets, as a screen reader says it after a value: "[cm]" gives "cm".
+QString SpokenUnit(const std::string& label) {
+    if (label.size() < 2)
+        return {};
+    return FromCp1252(std::string_view(label).substr(1, label.size() - 2));
 }
 
 }  // namespace
@@ -94,7 +106,6 @@ ConverterPage::ConverterPage(char separator, PopupMenus& menus)
     KeepDesignSize(*line, QSize(173, 2));
     lowerField_ = NewValueField("lowerField", tr("Value in the second unit"));
     lowerField_->setToolTip(tr("Press ENTER to convert"));
-    ShowResultFieldBackground();
     lowerUnit_ = NewUnitLabel("lowerUnit");
     AddControl(categoryBox, 0);
     AddControls(ValueGrid(convertButton, upperField_, upperUnit_, line, lowerField_, lowerUnit_),
@@ -102,7 +113,10 @@ ConverterPage::ConverterPage(char separator, PopupMenus& menus)
 
     factors_ = NewRowList("factors", tr("Conversion factors"), 235);
     AddRowList(factors_, 9);
-    ShowRows(*factors_, ConversionRows(ChosenCategory(*category_, ConversionCategories())), true);
+    ShowRows(*factors_,
+             ConversionRows(ChosenCategory(*category_, ConversionCategories()), separator_), true);
+    // The labels name the units of the row shown selected from the start.
+    ShowUnits(ExtractRowUnits(CatalogConversions()[*SelectedFactorIndex()]));
     setTabOrder(category_, upperField_);
     setTabOrder(upperField_, lowerField_);
     setTabOrder(lowerField_, factors_);
@@ -114,8 +128,17 @@ ConverterPage::ConverterPage(char separator, PopupMenus& menus)
     AttachFieldMenu(menus, upperField_, QKeySequence(Qt::CTRL | Qt::Key_Delete));
     AttachFieldMenu(menus, lowerField_, QKeySequence(Qt::CTRL | Qt::Key_Insert));
 
+    announcement_ = new QTimer(this);
+    announcement_->setSingleShot(true);
+    announcement_->setInterval(kAnnouncementPauseMs);
+    connect(announcement_, &QTimer::timeout, this, &ConverterPage::Announce);
+
     upperField_->installEventFilter(this);
     lowerField_->installEventFilter(this);
+    connect(upperField_, &QLineEdit::textEdited, this,
+            [this] { typedInto_ = ConverterField::Upper; });
+    connect(lowerField_, &QLineEdit::textEdited, this,
+            [this] { typedInto_ = ConverterField::Lower; });
     connect(convertButton, &QPushButton::clicked, this, &ConverterPage::ConvertReportingErrors);
     connect(category_, &QComboBox::activated, this, &ConverterPage::ShowCategory);
     connect(factors_, &QListWidget::itemSelectionChanged, this, &ConverterPage::ShowSelectedFactor);
@@ -124,22 +147,12 @@ ConverterPage::ConverterPage(char separator, PopupMenus& menus)
     connect(lowerField_, &QLineEdit::returnPressed, this, &ConverterPage::ConvertFromLowerField);
 }
 
-void ConverterPage::ShowResultFieldBackground() {
-    QPalette palette = lowerField_->palette();
-    palette.setColor(QPalette::Base, ResultFieldBackground(this->palette()));
-    lowerField_->setPalette(palette);
+std::optional<std::size_t> ConverterPage::SelectedFactorIndex() const {
+    return SelectedTableIndex(*factors_);
 }
 
-// The desktop's palette may change while the window is open, from light to dark or back.
-void ConverterPage::changeEvent(QEvent* event) {
-    CatalogPage::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        ShowResultFieldBackground();
-}
-
-std::string_view ConverterPage::SelectedFactorRow() const {
-    const std::optional<std::size_t> index = SelectedTableIndex(*factors_);
-    return index ? CatalogConversions()[*index] : std::string_view();
+QLineEdit* ConverterPage::FieldOf(ConverterField field) const {
+    return field == ConverterField::Upper ? upperField_ : lowerField_;
 }
 
 bool ConverterPage::ConvertReportingErrors() {
@@ -149,19 +162,36 @@ bool ConverterPage::ConvertReportingErrors() {
 bool ConverterPage::ConvertFields(bool reportErrors) {
     ConverterFields fields{ToCp1252(upperField_->text()), ToCp1252(lowerField_->text()),
                            units_.from, units_.to};
-    const ConverterFocus focus = upperField_->hasFocus()   ? ConverterFocus::Upper
-                                 : lowerField_->hasFocus() ? ConverterFocus::Lower
-                                                           : ConverterFocus::Elsewhere;
+    const ConverterField from = upperField_->hasFocus()   ? ConverterField::Upper
+                                : lowerField_->hasFocus() ? ConverterField::Lower
+                                                          : ConverterField::Neither;
     try {
-        Convert(fields, focus, SelectedFactorRow(), separator_);
+        const ConverterField written = Convert(fields, from, SelectedFactorIndex(), separator_);
+        ShowFields(fields);
+        AnnounceLater(written);
     } catch (const EngineError& error) {
         ShowFields(fields);
+        AnnounceLater(ConverterField::Neither);
         if (reportErrors)
             ShowStandardError(this, error);
         return false;
     }
-    ShowFields(fields);
     return true;
+}
+
+void ConverterPage::AnnounceLater(ConverterField field) {
+    toAnnounce_ = field;
+    if (field == ConverterField::Neither)
+        announcement_->stop();
+    else
+        announcement_->start();
+}
+
+void ConverterPage::Announce() {
+    QLineEdit* written = FieldOf(toAnnounce_);
+    QLineEdit* source = written == upperField_ ? lowerField_ : upperField_;
+    const std::string& unit = written == upperField_ ? units_.from : units_.to;
+    AnnounceToScreenReaders(*source, written->text() + ' ' + SpokenUnit(unit));
 }
 
 void ConverterPage::ShowFields(const ConverterFields& fields) {
@@ -207,25 +237,30 @@ void ConverterPage::StepRow(QLineEdit* field, int step) {
     ConvertReportingErrors();
 }
 
+// Converts the value the user typed with the chosen row; that value stays as typed.
 void ConverterPage::ShowSelectedFactor() {
-    ShowUnits(ExtractRowUnits(SelectedFactorRow()));
-    if (upperField_->text().isEmpty())
+    const std::optional<std::size_t> index = SelectedFactorIndex();
+    ShowUnits(index ? ExtractRowUnits(CatalogConversions()[*index]) : RowUnits{});
+    QLineEdit* typed = FieldOf(typedInto_);
+    if (typed->text().isEmpty())
         return;
-    upperField_->setFocus();
+    typed->setFocus();
     ConvertReportingErrors();
 }
 
 void ConverterPage::ShowCategory() {
-    ShowRows(*factors_, ConversionRows(ChosenCategory(*category_, ConversionCategories())), true);
+    ShowRows(*factors_,
+             ConversionRows(ChosenCategory(*category_, ConversionCategories()), separator_), true);
     factors_->setFocus();
     // With a capital C here, unlike the page's own status text: kept as users know it.
     emit StatusTextChanged(tr("%1 Conversion factors.").arg(factors_->count()));
 }
 
 std::optional<QString> ConverterPage::SelectedFactor() const {
-    if (!SelectedTableIndex(*factors_))
+    const std::optional<std::size_t> index = SelectedFactorIndex();
+    if (!index)
         return std::nullopt;
-    return FromCp1252(LocalizedRowNumber(SelectedFactorRow(), separator_));
+    return FromCp1252(LocalizedRowNumber(CatalogConversions()[*index], separator_));
 }
 
 void ConverterPage::AddSelected() {

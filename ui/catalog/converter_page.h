@@ -3,20 +3,20 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "catalog/catalog_rows.h"
+#include "catalog/converter.h"
 #include "ui/catalog/catalog_page.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QTimer;
 
 namespace numora {
 
 class PopupMenus;
-struct ConverterFields;
 
 class ConverterPage : public CatalogPage {
     Q_OBJECT
@@ -26,7 +26,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     // Convert; false when it ended with an error, which the standard error box has shown.
@@ -41,16 +40,24 @@ private:
     void StepRow(QLineEdit* field, int step);
     void AddSelected();
     void CopySelected();
-    void ShowResultFieldBackground();
     void ShowFields(const ConverterFields& fields);
     void ShowUnits(RowUnits units);
-    // The selected conversion row, the empty text without a selection.
-    std::string_view SelectedFactorRow() const;
+    // Speaks the value a conversion wrote into field, with its unit, once the user pauses.
+    void AnnounceLater(ConverterField field);
+    void Announce();
+    QLineEdit* FieldOf(ConverterField field) const;
+    // The place in the table of the selected conversion row; none without a selection.
+    std::optional<std::size_t> SelectedFactorIndex() const;
     // The selected row's factor, as Add and Copy hand it out; none without a selection.
     std::optional<QString> SelectedFactor() const;
 
     char separator_;
     bool converting_ = false;
+    // The field the user last typed a value into, which a newly chosen row converts from.
+    ConverterField typedInto_ = ConverterField::Upper;
+    // The field whose converted value is spoken when the announcement's pause is over.
+    ConverterField toAnnounce_ = ConverterField::Neither;
+    QTimer* announcement_;
     // The units of the row last converted with or chosen, which the labels show.
     RowUnits units_;
     QComboBox* category_;

@@ -25,7 +25,7 @@ std::vector<CatalogRow> FunctionRows(const std::vector<std::string_view>& entrie
         const auto at = std::find_if(table.begin(), table.end(), [entry](const CatalogFunction& f) {
             return f.shown == entry;
         });
-        rows.push_back({entry, static_cast<std::size_t>(at - table.begin())});
+        rows.push_back({std::string(entry), static_cast<std::size_t>(at - table.begin())});
     }
     return rows;
 }
@@ -59,6 +59,7 @@ FunctionsPage::FunctionsPage(PopupMenus& menus) : CatalogPage(tr("%1 functions."
 
     connect(category_, &QComboBox::activated, this, &FunctionsPage::ShowCategory);
     connect(search_, &QLineEdit::textChanged, this, &FunctionsPage::ShowSearchResults);
+    connect(search_, &QLineEdit::returnPressed, this, &FunctionsPage::AddSelected);
 }
 
 void FunctionsPage::ShowCategory() {
@@ -69,10 +70,13 @@ void FunctionsPage::ShowCategory() {
     emit StatusTextChanged(StatusText());
 }
 
+// The first match is chosen, for Enter to add it; the status counts the matches.
 void FunctionsPage::ShowSearchResults() {
     const auto found = SearchFunctions(ToCp1252(search_->text()));
-    if (found)
-        ShowRows(*functions_, FunctionRows(*found), false);
+    if (!found)
+        return;
+    ShowRows(*functions_, FunctionRows(*found), true);
+    emit StatusTextChanged(StatusText());
 }
 
 std::optional<QString> FunctionsPage::SelectedEntry() const {

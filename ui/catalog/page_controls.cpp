@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include "ui/catalog/catalog_page.h"
+#include "ui/catalog/current_row_focus.h"
 #include "ui/catalog/design_size.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/menu_rules.h"
@@ -69,6 +70,7 @@ QListWidget* NewRowList(const QString& name, const QString& accessibleName, int 
     list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
+    TellCurrentRowOnFocus(*list);
     return list;
 }
 

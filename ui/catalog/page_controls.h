@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,10 +24,10 @@ namespace numora {
 
 class PopupMenus;
 
-// A row of a catalog list: the text it shows and its place in the table it comes from, which the
-// list's row carries as its data.
+// A row of a catalog list: the text it shows (Windows-1252) and its place in the table it comes
+// from, which the list's row carries as its data.
 struct CatalogRow {
-    std::string_view text;
+    std::string text;
     std::size_t index;
 };
 
@@ -60,7 +61,8 @@ QComboBox* AddCategoryList(QGroupBox* box, const QString& name, const QString& a
 // The category the list shows, of the choices it was filled with.
 const Category& ChosenCategory(const QComboBox& list, std::span<const Category> choices);
 
-// A single-selection list, called accessibleName, at least 283 × height.
+// A single-selection list, called accessibleName, at least 283 × height, whose current row screen
+// readers are told of as it takes the focus.
 QListWidget* NewRowList(const QString& name, const QString& accessibleName, int height);
 
 // Replaces the list's rows; selects the first without raising the list's selection signal when

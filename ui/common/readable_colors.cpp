@@ -38,10 +38,4 @@ QColor CommandLineTextColor(const QColor& chosen, const QPalette& palette) {
     return chosen;
 }
 
-QColor ResultFieldBackground(const QPalette& palette) {
-    if (IsDark(palette.color(QPalette::Base)))
-        return palette.color(QPalette::AlternateBase);
-    return QColor(0xC0, 0xC0, 0xC0);
-}
-
 }  // namespace numora

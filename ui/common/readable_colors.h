@@ -21,8 +21,4 @@ bool IsDark(const QColor& background);
 // palette's text colour where the palette's field background is dark; any other is kept.
 QColor CommandLineTextColor(const QColor& chosen, const QPalette& palette);
 
-// The background of the converter's result field: silver on a light palette, where it sets the
-// result apart; on a dark one the palette's alternate field background, which its text reads on.
-QColor ResultFieldBackground(const QPalette& palette);
-
 }  // namespace numora

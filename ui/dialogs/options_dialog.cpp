@@ -20,6 +20,7 @@
 #include "ui/common/ui_font.h"
 #include "ui/dialogs/close_only_frame.h"
 #include "ui/dialogs/color_list.h"
+#include "ui/dialogs/spoken_choice.h"
 
 namespace numora {
 namespace {
@@ -76,7 +77,7 @@ QGridLayout* ListsBox(QGroupBox* box, int designHeight) {
 // Adds a row under those of the grid: the label, and right of it the list, as wide as width or
 // its items need. A screen reader calls the list by name, the labels' words alone repeating from
 // box to box: through the list's own name on Windows, through its label on Linux, where the name
-// of a drop-down list is its chosen item.
+// of a drop-down list is its chosen item, which is then announced.
 void AddList(QGridLayout* grid, const QString& label, QComboBox* list, int width,
              const QString& name) {
     const int row = grid->count() / 2;  // each row holds a label and a list
@@ -86,6 +87,7 @@ void AddList(QGridLayout* grid, const QString& label, QComboBox* list, int width
     grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
     list->setMinimumWidth(UiPixels(width));
     list->setAccessibleName(name);
+    SpeakChosenItem(*list);
     grid->addWidget(list, row, 1, Qt::AlignLeft);
 }
 

@@ -57,12 +57,13 @@ TEST_F(CatalogWindowTest, SearchFiltersByCaseSensitivePrefixAndAnEmptySearchKeep
     search.setFocus();
     QTest::keyClick(&search, Qt::Key_A);
     EXPECT_EQ(functions.count(), 14);
-    EXPECT_EQ(SelectedRow(functions), -1);
-    EXPECT_EQ(Status(), "35 functions.");
+    EXPECT_EQ(Status(), "14 functions.");
     QTest::keyClick(&search, Qt::Key_Backspace);
     EXPECT_EQ(functions.count(), 14);
+    EXPECT_EQ(Status(), "14 functions.");
     QTest::keyClicks(&search, "A");
     EXPECT_EQ(functions.count(), 0);
+    EXPECT_EQ(Status(), "0 functions.");
     search.clear();
     QTest::keyClicks(&search, "c");
     EXPECT_EQ(Rows(functions),
@@ -72,6 +73,27 @@ TEST_F(CatalogWindowTest, SearchFiltersByCaseSensitivePrefixAndAnEmptySearchKeep
     Choose("functionCategory", 1);
     Choose("functionCategory", 0);
     EXPECT_EQ(functions.count(), 35);
+}
+
+TEST_F(CatalogWindowTest, SearchChoosesTheFirstMatchWhichEnterAdds) {
+    Open();
+    ShowPage(0);
+    auto& search = Control<QLineEdit>("search");
+    const auto& functions = Control<QListWidget>("functions");
+    search.setFocus();
+    QTest::keyClicks(&search, "sq");
+    EXPECT_EQ(Rows(functions), QStringList({"sqrt()"}));
+    EXPECT_EQ(SelectedRow(functions), 0);
+    EXPECT_EQ(Status(), "1 functions.");
+    commandLine.setText("1+");
+    QTest::keyClick(&search, Qt::Key_Return);
+    EXPECT_EQ(commandLine.text(), "1+sqrt()");
+
+    QTest::keyClick(&search, Qt::Key_Backspace);
+    EXPECT_EQ(SelectedRow(functions), 0);
+    EXPECT_EQ(functions.item(0)->text(), "sec()");
+    QTest::keyClick(&search, Qt::Key_Enter);
+    EXPECT_EQ(commandLine.text(), "1+sqrt()sec()");
 }
 
 TEST_F(CatalogWindowTest, PhysicalConstantsShowTheDescriptionOfTheirRow) {
@@ -164,9 +186,10 @@ TEST_F(CatalogWindowTest, RowsActOnTheirEntryWhateverTheyShow) {
     EXPECT_EQ(Control<QLabel>("upperUnit").text(), "[m]");
 }
 
-TEST_F(CatalogWindowTest, ConstantsAreHandedOutWithTheLocalesSeparator) {
+TEST_F(CatalogWindowTest, ConstantsAreShownAndHandedOutWithTheLocalesSeparator) {
     Open(',');
     ShowPage(2);
+    EXPECT_EQ(Control<QListWidget>("constants").item(0)->text(), "pi = 3,1415926535898 [1]");
     commandLine.clear();
     QTest::mouseClick(&Control<QPushButton>("constantAddButton"), Qt::LeftButton);
     EXPECT_EQ(commandLine.text(), "3,1415926535898");
@@ -244,6 +267,7 @@ TEST_F(CatalogWindowTest, ShortcutsActOnlyWhileTheirItemWouldBeEnabled) {
 
     auto& functions = Control<QListWidget>("functions");
     functions.setFocus();
+    functions.clearSelection();
     ASSERT_EQ(SelectedRow(functions), -1);
     Press(functions, Qt::CTRL | Qt::Key_C);
     EXPECT_EQ(Clipboard(), "before");

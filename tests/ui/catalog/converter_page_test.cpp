@@ -25,13 +25,16 @@ protected:
     }
 };
 
+constexpr int kMetreToFoot = 2;
+constexpr int kMetreToMile = 3;
 constexpr int kInchToCentimetre = 11;
+constexpr int kInchToFoot = 12;
 constexpr int kFootToInch = 17;
 constexpr int kYardToFoot = 28;
 
 TEST_F(ConverterPageTest, EveryKeystrokeInTheUpperFieldConverts) {
     Open();
-    EXPECT_EQ(Units(), " ");
+    EXPECT_EQ(Units(), "[m] [cm]");  // the units of the row shown selected
     Type(Upper(), "2");
     EXPECT_EQ(Lower().text(), "200");
     Type(Upper(), "5");
@@ -130,7 +133,7 @@ TEST_F(ConverterPageTest, UpAndDownStepThroughTheListAndConvert) {
     Type(Upper(), "2");
     QTest::keyClick(&Upper(), Qt::Key_Down);
     EXPECT_EQ(SelectedRow(list), 1);
-    EXPECT_EQ(Lower().text(), "78.74016");
+    EXPECT_EQ(Lower().text(), "78.740157480315");
     EXPECT_EQ(Upper().selectedText(), "2");
     EXPECT_TRUE(Upper().hasFocus());
     Lower().setText("300");
@@ -164,7 +167,7 @@ TEST_F(ConverterPageTest, ARowChosenInTheListShowsItsUnitsAndConvertsTheUpperVal
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(Units(), "[m] [ft]");
-    EXPECT_EQ(Lower().text(), "3.28084");
+    EXPECT_EQ(Lower().text(), "3.28083989501312");
     EXPECT_TRUE(Upper().hasFocus());
 }
 
@@ -211,6 +214,67 @@ TEST_F(ConverterPageTest, ACommaLocaleConvertsRowsWithDecimalFactors) {
     Type(Lower(), "0");
     QTest::keyClick(&Lower(), Qt::Key_Return);
     EXPECT_EQ(Upper().text(), "2,5");
+}
+
+TEST_F(ConverterPageTest, ConvertsWithTheExactRatioOfTheUnitsBothWays) {
+    OpenOnRow(kMetreToFoot);
+    Type(Upper(), "0.3048");
+    EXPECT_EQ(Lower().text(), "1");
+    auto& list = Control<QListWidget>("factors");
+    list.setCurrentRow(kMetreToMile);
+    Upper().clear();
+    Type(Upper(), "1609.344");
+    EXPECT_EQ(Lower().text(), "1");
+    Lower().clear();
+    Type(Lower(), "5");
+    QTest::keyClick(&Lower(), Qt::Key_Return);
+    EXPECT_EQ(Upper().text(), "8046.72");
+}
+
+// 50 cm is 19.6850393700787 in to fifteen digits, which converted forward again is
+// 49.9999999999999 cm: the 50 is the user's and stays.
+TEST_F(ConverterPageTest, AValueTypedIntoTheLowerFieldStaysAsTyped) {
+    OpenOnRow(kInchToCentimetre);
+    Type(Lower(), "50");
+    QTest::keyClick(&Lower(), Qt::Key_Return);
+    EXPECT_EQ(Upper().text(), "19.6850393700787");
+    auto& list = Control<QListWidget>("factors");
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);  // 1 [in] = 0.08333333 [ft]
+    EXPECT_EQ(Lower().text(), "50");
+    EXPECT_EQ(Upper().text(), "600");
+    EXPECT_EQ(Units(), "[in] [ft]");
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(Lower().text(), "50");
+    EXPECT_EQ(Upper().text(), "19.6850393700787");
+    QTest::keyClick(&Lower(), Qt::Key_Down);
+    EXPECT_EQ(SelectedRow(list), kInchToFoot);
+    EXPECT_EQ(Lower().text(), "50");
+    EXPECT_EQ(Upper().text(), "600");
+
+    Type(Upper(), "0");  // now the upper value is the user's
+    EXPECT_EQ(Lower().text(), "500");
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(Upper().text(), "6000");
+    EXPECT_EQ(Lower().text(), "15240");
+}
+
+TEST_F(ConverterPageTest, RowsShowTheirFactorsWithTheLocalesSeparator) {
+    Open(',');
+    const auto& list = Control<QListWidget>("factors");
+    EXPECT_EQ(list.item(1)->text(), "1 [m] = 39,37008 [in]");
+    EXPECT_EQ(list.item(8)->text(), "1 [cm] = 6,213712E-6 [mi]");
+    EXPECT_EQ(list.item(0)->text(), "1 [m] = 100 [cm]");
+}
+
+TEST_F(ConverterPageTest, TheLowerFieldIsDrawnAsAnEditableField) {
+    Open();
+    EXPECT_FALSE(Lower().isReadOnly());
+    EXPECT_EQ(Lower().palette().color(QPalette::Base), Upper().palette().color(QPalette::Base));
+    EXPECT_EQ(Lower().palette().color(QPalette::Base),
+              QApplication::palette(&Lower()).color(QPalette::Base));
 }
 
 TEST_F(ConverterPageTest, AnOverflowReachesTheErrorBoxOnEnter) {

@@ -63,7 +63,8 @@ TEST_F(DarkPaletteTest, BlackStandsForTheTextColourOfDarkPalettesOnlyAndOtherCol
     QApplication::setPalette(Light());
     QCoreApplication::processEvents();  // the windows take the new palette from posted events
     EXPECT_EQ(LineTextColor(), QColor(Qt::black));
-    EXPECT_EQ(result.palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+    // The converter's lower field is drawn as the editable field it is.
+    EXPECT_EQ(result.palette().color(QPalette::Base), Light().color(QPalette::Base));
     EXPECT_EQ(UnreadableTexts(*window).join("; ").toStdString(), "");
     EXPECT_EQ(UnreadableTexts(catalog).join("; ").toStdString(), "");
     EXPECT_EQ(ReadCalculatorSettings(FilePath("numora.ini"), "Degree").expressionFontColor,

@@ -30,8 +30,6 @@ TEST(ReadableColors, BlackStandsForTheTextColourOnDarkFieldsOnly) {
     EXPECT_EQ(CommandLineTextColor(Qt::black, dark), dark.color(QPalette::Text));
     EXPECT_EQ(CommandLineTextColor(Qt::black, light), QColor(Qt::black));
     EXPECT_EQ(CommandLineTextColor(QColor(0, 0, 128), dark), QColor(0, 0, 128));
-    EXPECT_EQ(ResultFieldBackground(light), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(ResultFieldBackground(dark), dark.color(QPalette::AlternateBase));
 }
 
 }  // namespace

@@ -79,6 +79,11 @@ TEST_P(UiLanguageTest, TheWindowsReadTheLanguage) {
          "Über Numora..."},
         {"pad name", [&] { return Button("divideButton").accessibleName(); }, "Divide",
          "Dividieren"},
+        // The operator's power is the mathematical one, not the physical quantity of the catalog.
+        {"operator name", [&] { return Button("powerButton").accessibleName(); }, "Power",
+         "Potenz"},
+        {"quantity name", [&] { return CategoryText(catalogWindow, "conversionCategory", 9); },
+         "Power", "Leistung"},
         {"pad description", [&] { return Button("sevenButton").accessibleDescription(); },
          "Inserts the digit 7", "Fügt die Ziffer 7 ein"},
         {"history's name", [&] { return List().accessibleName(); }, "History", "Verlauf"},
