@@ -178,6 +178,21 @@ TEST(NumoraEval, SaysWhyItsAnswersCouldNotBeWritten) {
     }
 }
 
+// A script that writes an expression and reads its answer before it writes the next one gets each
+// answer at once, not when the input ends. Were it held back, the reading would wait until the
+// time limit.
+TEST(NumoraEval, AnswersALineBeforeTheNextArrives) {
+    const std::string folder = TempFile("pipes");
+    const ProgramRun run =
+        RunShell("mkdir " + folder + " && cd " + folder +
+                 " && mkfifo in out && timeout 60 sh -c '\"$0\" <in >out & exec 3>in 4<out;"
+                 " echo 3*3 >&3; read -r first <&4; echo 2^8 >&3; read -r second <&4;"
+                 " exec 3>&-; wait; echo \"$first $second\"' \"$EVAL\"; status=$?; cd / && rm -r " +
+                 folder + "; exit $status");
+    EXPECT_EQ(run.output, "9 256\n");
+    EXPECT_EQ(run.status, 0);
+}
+
 // The reader of the answers leaves after the first line, long before they all are written.
 TEST(NumoraEval, EndsQuietlyWhenThePipeIsClosed) {
     std::string lines;
