@@ -20,12 +20,12 @@ install_deps() {
 }
 
 # What building and running the calculator needs; Qt's translation tools and Qt's own
-# translations, GNU readline for numora-eval's line editing, and Python for the test that types at
-# it through a pseudo-terminal.
+# translations, gettext's tools, which compile numora-eval's translations into it, GNU readline for
+# numora-eval's line editing, and Python for the test that types at it through a pseudo-terminal.
 NUMORA_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core
-    libreadline-dev
+    gettext libreadline-dev
     libgtest-dev libgmock-dev libbenchmark-dev python3
 )
 
@@ -48,10 +48,12 @@ NUMORA_CHECK_PACKAGES=(clang-format-14 clang libclang-rt-14-dev llvm)
 # which cpack works out the package's dependencies, and lintian, which checks the package.
 NUMORA_PACKAGING_PACKAGES=(desktop-file-utils appstream groff-base dpkg-dev file lintian)
 
-# What scripts/test-windows.sh needs besides what Qt for Windows is built with: Wine with its own
+# What scripts/test-windows.sh needs besides what Qt for Windows is built with: the translation
+# tools of Qt and gettext, with which the build makes both programs' translations, Wine with its own
 # fonts to run what it builds, GoogleTest's sources to build the tests with, NSIS for the installer,
 # the desktop session in which the calculator is tried, which xhost opens to the account that
 # tries the installed program, and the locales' sources, from which numora-eval's console check
 # makes a Russian locale.
-NUMORA_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix wine64 fonts-wine googletest
+NUMORA_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-l10n-tools gettext
+    wine64 fonts-wine googletest
     nsis xvfb openbox dbus x11-utils x11-xserver-utils xdotool imagemagick locales)

@@ -122,6 +122,8 @@ check '' '0,75' 0 '1,5/2'
 "$NUMORA_WINE" reg add 'HKCU\Control Panel\International' /v sDecimal /d . /f >/dev/null 2>&1
 # Windows' own way to ask for help, and its own words there.
 check_that grep -q 'decimal symbol' <("$NUMORA_WINE" "$eval_exe" '/?')
+# Its translations are compiled in: it loads no Qt library.
+check_that sh -c '! x86_64-w64-mingw32-objdump -p "$1" | grep -i "DLL Name: Qt"' sh "$eval_exe"
 # At a console the texts go as Unicode, whatever its code page: Russian ones at the console that
 # Wine makes of a terminal, in code page 866 there. The locale is made for this run alone.
 locales=$build/locales

@@ -1,9 +1,10 @@
 #include "tools/answer_output.h"
 
-#include <QCoreApplication>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "tools/eval_text.h"
 
 #ifdef _WIN32
 #include <winerror.h>
@@ -75,10 +76,9 @@ void AnswerOutput::Attempt(Call write) {
 std::string WriteFailureMessage(int error) {
     if (error == EPIPE)
         return "";
-    const QString message =
-        QCoreApplication::translate("numora-eval", "the answers could not be written: %1")
-            .arg(QString::fromLocal8Bit(std::strerror(error)));
-    return "numora-eval: " + message.toStdString();
+    return "numora-eval: " +
+           EvalText(QT_TRANSLATE_NOOP("numora-eval", "the answers could not be written: %1"),
+                    {std::strerror(error)});
 }
 
 void WriteErrorLine(std::string_view line) {

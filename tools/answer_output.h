@@ -30,7 +30,9 @@ private:
     void Attempt(Call write);
 
     std::FILE* file_;
-    void* console_ = nullptr;  // the console window `file_` writes to, on Windows
+#ifdef _WIN32
+    void* console_ = nullptr;  // the console window `file_` writes to
+#endif
     int error_ = 0;
 };
 

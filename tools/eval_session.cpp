@@ -1,22 +1,21 @@
 #include "tools/eval_session.h"
 
-#include <QCoreApplication>
-
 #include "base/codepage.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
-#include "translations/message_text.h"
+#include "tools/eval_text.h"
+#include "translations/compiled_translations.h"
 
 namespace numora {
 
 EvalLine EvalSession::Evaluate(std::string_view utf8) {
     const std::string typed = Utf8ToCp1252(utf8);
     if (typed.size() > kLongestExpression) {
-        const QString message =
-            QCoreApplication::translate("numora-eval",
-                                        "an expression of %1 characters is longer than %2; skipped")
-                .arg(QString::number(typed.size()), QString::number(kLongestExpression));
-        return {"", "numora-eval: " + message.toStdString(), true};
+        const std::string message =
+            EvalText(QT_TRANSLATE_NOOP("numora-eval",
+                                       "an expression of %1 characters is longer than %2; skipped"),
+                     {std::to_string(typed.size()), std::to_string(kLongestExpression)});
+        return {"", "numora-eval: " + message, true};
     }
     const Evaluation evaluation = EvaluateCommand(typed, settings_);
     switch (evaluation.outcome) {
@@ -29,7 +28,7 @@ EvalLine EvalSession::Evaluate(std::string_view utf8) {
         case Evaluation::Outcome::Unbalanced:
         case Evaluation::Outcome::ConversionFailed:
         case Evaluation::Outcome::ArithmeticFailed:
-            return {TranslatedText(evaluation.message).toStdString(), "", true};
+            return {CompiledMessageText(evaluation.message), "", true};
     }
     return {};
 }

@@ -4,7 +4,6 @@
 #include <sys/select.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "tools/answer_output.h"
 #include "tools/completion.h"
 #include "tools/eval_history_file.h"
+#include "tools/eval_text.h"
 
 namespace numora {
 namespace {
@@ -81,10 +81,9 @@ private:
     }
 
     void Drop(const FileError& error) {
-        const QString message =
-            QCoreApplication::translate("numora-eval", "the lines are not kept: %1")
-                .arg(QString::fromUtf8(error.what()));
-        WriteErrorLine("numora-eval: " + message.toStdString());
+        WriteErrorLine("numora-eval: " +
+                       EvalText(QT_TRANSLATE_NOOP("numora-eval", "the lines are not kept: %1"),
+                                {error.what()}));
         file_.reset();
     }
 

@@ -1,6 +1,5 @@
 // numora-eval: the calculator's evaluation from the command line, for scripts and for checking
 // the engine from outside.
-#include <QCoreApplication>
 #include <clocale>
 #include <cstdlib>
 #include <string>
@@ -11,9 +10,10 @@
 #include "tools/command_line.h"
 #include "tools/eval_history.h"
 #include "tools/eval_session.h"
+#include "tools/eval_text.h"
 #include "tools/line_editor.h"
 #include "tools/standard_input.h"
-#include "translations/translations.h"
+#include "translations/compiled_translations.h"
 
 namespace {
 
@@ -60,20 +60,19 @@ int Finish(numora::AnswerOutput& output, numora::ExitStatus status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");
+    // Only what numora-eval uses of the user's locale: its characters, its numbers and the
+    // language of the system's messages. Each category more is files to read at every start.
+    for (const int category : {LC_CTYPE, LC_NUMERIC, LC_MESSAGES})
+        std::setlocale(category, "");
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    // The application object holds the translations only: it is given no argument to take
-    // its own options from.
-    int applicationArgc = 1;
-    QCoreApplication application(applicationArgc, argv);
-    numora::InstallTranslations(application);
+    numora::UseUserLanguage();
     numora::EvalOptions options;
     try {
         options = numora::ParseCommandLine(arguments, numora::LocaleDecimalSeparator());
     } catch (const numora::UsageError& error) {
         numora::WriteErrorLine(std::string("numora-eval: ") + error.what());
         numora::WriteErrorLine(
-            QCoreApplication::translate("numora-eval", "Try 'numora-eval --help'.").toStdString());
+            numora::EvalText(QT_TRANSLATE_NOOP("numora-eval", "Try 'numora-eval --help'.")));
         return numora::kUnusableCommandLine;
     }
     numora::AnswerOutput output(stdout);

@@ -23,6 +23,10 @@ private:
     void* console_ = nullptr;  // the console's input handle, when standard input is a console
     std::wstring typed_;       // what the console gave beyond the lines read
     bool ReadConsoleLine(std::string& line);
+#else
+    std::string read_;  // what was read from the file descriptor, from start_ not yet returned
+    size_t start_ = 0;
+    bool ReadMore();
 #endif
 };
 

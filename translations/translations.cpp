@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
+
+#include "translations/user_languages.h"
 
 namespace numora {
 namespace {
@@ -17,24 +18,6 @@ QString QtTranslationsFolder() {
 #else
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 #endif
-}
-
-QStringList UiLanguages() {
-#ifdef Q_OS_WIN
-    return QLocale::system().uiLanguages();
-#else
-    return PosixUiLanguages([](const char* name) { return qEnvironmentVariable(name); });
-#endif
-}
-
-bool IsEnglish(const QString& language) {
-    static const QRegularExpression english(QStringLiteral("^en([_-]|$)"));
-    return english.match(language).hasMatch();
-}
-
-QString WithoutCharacterMap(const QString& locale) {
-    static const QRegularExpression mapOrModifier(QStringLiteral("[.@]"));
-    return locale.left(locale.indexOf(mapOrModifier));
 }
 
 // Loads file prefix+language from folder, as "de_DE" and then "de" whether the language is
@@ -53,26 +36,11 @@ bool Install(QCoreApplication& application, const QString& prefix, const QString
 
 }  // namespace
 
-QStringList PosixUiLanguages(const std::function<QString(const char*)>& environment) {
-    QString messages;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        messages = WithoutCharacterMap(environment(name));
-        if (!messages.isEmpty())
-            break;
-    }
-    if (messages.isEmpty() || messages == QLatin1String("C") || messages == QLatin1String("POSIX"))
-        return {};
-    QStringList languages;
-    for (const QString& language : environment("LANGUAGE").split(u':', Qt::SkipEmptyParts))
-        languages << WithoutCharacterMap(language);
-    languages << messages;
-    return languages;
-}
-
 void InstallTranslations(QCoreApplication& application) {
-    for (const QString& language : UiLanguages()) {
-        if (IsEnglish(language))
+    for (const std::string& name : UserUiLanguages()) {
+        if (IsEnglish(name))
             return;
+        const QString language = QString::fromStdString(name);
         if (Install(application, QStringLiteral("numora_"), language, QStringLiteral(":/i18n"))) {
             Install(application, QStringLiteral("qtbase_"), language, QtTranslationsFolder());
             return;

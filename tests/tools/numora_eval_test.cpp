@@ -132,6 +132,41 @@ TEST(NumoraEval, SpeaksTheUsersLanguage) {
     EXPECT_EQ(english.output.rfind("Usage: numora-eval", 0), 0u);
 }
 
+// Each language's texts, of the evaluation and of numora-eval itself, chosen as the calculator
+// chooses its own: "pt" is Brazilian Portuguese, "zh" Simplified Chinese.
+TEST(NumoraEval, SpeaksEachOfItsLanguages) {
+    const struct {
+        const char* language;
+        const char* failure;
+        const char* usageErrors;
+    } cases[] = {
+        {"de", "Gleitkommadivision durch null.\n",
+         "numora-eval: unbekannte Option „--bad“\n„numora-eval --help“ gibt weitere "
+         "Informationen.\n"},
+        {"fr", "Division par zéro en virgule flottante.\n",
+         "numora-eval: option inconnue « --bad »\nEssayez « numora-eval --help ».\n"},
+        {"es", "División por cero en coma flotante.\n",
+         "numora-eval: opción desconocida «--bad»\nPruebe «numora-eval --help».\n"},
+        {"it", "Divisione per zero in virgola mobile.\n",
+         "numora-eval: opzione sconosciuta «--bad»\nProvare «numora-eval --help».\n"},
+        {"pt", "Divisão de ponto flutuante por zero.\n",
+         "numora-eval: opção desconhecida “--bad”\nExperimente “numora-eval --help”.\n"},
+        {"ru", "Деление на ноль в операции с плавающей точкой.\n",
+         "numora-eval: неизвестный параметр «--bad»\nПопробуйте «numora-eval --help».\n"},
+        {"zh", "浮点数除以零。\n", "numora-eval: 未知选项“--bad”\n请尝试“numora-eval --help”。\n"},
+        {"ja", "浮動小数点のゼロ除算です。\n",
+         "numora-eval: 不明なオプション「--bad」\n詳しくは「numora-eval "
+         "--help」を実行してください。\n"},
+        {"pt_PT", "Floating point division by zero.\n",
+         "numora-eval: unknown option '--bad'\nTry 'numora-eval --help'.\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string speaker = std::string("LANGUAGE=") + c.language + " LANG=en_US.UTF-8 ";
+        EXPECT_EQ(RunShell(speaker + "\"$EVAL\" 1/0").output, c.failure) << c.language;
+        EXPECT_EQ(RunShell(speaker + "\"$EVAL\" --bad").errors, c.usageErrors) << c.language;
+    }
+}
+
 TEST(NumoraEval, SaysWhyItsAnswersCouldNotBeWritten) {
     for (const char* command : {"\"$EVAL\" 1+1 >/dev/full", "\"$EVAL\" --help >/dev/full",
                                 "\"$EVAL\" <\"$INPUT\" >/dev/full", "\"$EVAL\" 1/0 >/dev/full"}) {
@@ -141,6 +176,21 @@ TEST(NumoraEval, SaysWhyItsAnswersCouldNotBeWritten) {
                   "numora-eval: the answers could not be written: No space left on device\n")
             << command;
     }
+}
+
+// A script that writes an expression and reads its answer before it writes the next one gets each
+// answer at once, not when the input ends. Were it held back, the reading would wait until the
+// time limit.
+TEST(NumoraEval, AnswersALineBeforeTheNextArrives) {
+    const std::string folder = TempFile("pipes");
+    const ProgramRun run =
+        RunShell("mkdir " + folder + " && cd " + folder +
+                 " && mkfifo in out && timeout 60 sh -c '\"$0\" <in >out & exec 3>in 4<out;"
+                 " echo 3*3 >&3; read -r first <&4; echo 2^8 >&3; read -r second <&4;"
+                 " exec 3>&-; wait; echo \"$first $second\"' \"$EVAL\"; status=$?; cd / && rm -r " +
+                 folder + "; exit $status");
+    EXPECT_EQ(run.output, "9 256\n");
+    EXPECT_EQ(run.status, 0);
 }
 
 // The reader of the answers leaves after the first line, long before they all are written.

@@ -1,23 +1,24 @@
-#include "translations/translations.h"
+#include "translations/user_languages.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace numora {
 namespace {
 
 struct LanguagesCase {
-    std::map<std::string, QString> environment;
-    QStringList languages;
+    std::map<std::string, std::string> environment;
+    std::vector<std::string> languages;
 };
 
 // The environment, for the test's name: "LANG=de_DE.UTF-8 LANGUAGE=de".
 void PrintTo(const LanguagesCase& languagesCase, std::ostream* out) {
     for (const auto& [name, value] : languagesCase.environment)
-        *out << name << '=' << value.toStdString() << ' ';
+        *out << name << '=' << value << ' ';
 }
 
 class PosixUiLanguagesTest : public testing::TestWithParam<LanguagesCase> {};
@@ -26,7 +27,7 @@ TEST_P(PosixUiLanguagesTest, FollowTheEnvironmentAsPosixProgramsDo) {
     const auto& environment = GetParam().environment;
     const auto variable = [&](const char* name) {
         const auto found = environment.find(name);
-        return found == environment.end() ? QString() : found->second;
+        return found == environment.end() ? std::string() : found->second;
     };
     EXPECT_EQ(PosixUiLanguages(variable), GetParam().languages);
 }
