@@ -20,6 +20,9 @@ CTRL_D = "\x04"
 # readline's screen controls (bracketed paste, cursor moves), not what the user reads.
 CONTROLS = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\x1b[=>]|\r")
 KEPT_LINES = 1000
+# How long a wait for the terminal's output may take before the program is taken to hang: far more
+# than a sanitizer build on a busy machine needs, so that only a real hang ends the test.
+HANG = 240
 
 
 class Session:
@@ -40,7 +43,7 @@ class Session:
     def type(self, keys):
         os.write(self.fd, keys.encode())
 
-    def wait_for(self, text, timeout=10):
+    def wait_for(self, text, timeout=HANG):
         """Reads the terminal until the text read since the last call ends with `text`."""
         seen = ""
         deadline = time.monotonic() + timeout
@@ -171,7 +174,7 @@ def a_pipe_keeps_the_default_interrupt(program, state):
         piped.stdin.flush()
         assert piped.stdout.readline() == b"2\n"
         piped.send_signal(signal.SIGINT)
-        assert piped.wait(10) == -signal.SIGINT
+        assert piped.wait(HANG) == -signal.SIGINT
 
 
 def main():

@@ -7,7 +7,6 @@
 #endif
 
 #include <QPushButton>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -98,13 +97,11 @@ protected:
     // Presses the Options button, acts on the dialog as soon as it shows, and closes it with
     // Cancel, after which the window reads the settings file again.
     void UseOptions(const std::function<void(QWidget& dialog)>& act) {
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            act(*dialog);
-            QTest::mouseClick(dialog->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+        PressWithDialog("optionsButton", [&](QWidget& dialog) {
+            act(dialog);
+            if (dialog.isVisible())
+                QTest::mouseClick(dialog.findChild<QPushButton*>("cancel"), Qt::LeftButton);
         });
-        Press("optionsButton");
     }
     static void PressOk(QWidget& dialog) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);

@@ -13,9 +13,12 @@
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -109,6 +112,28 @@ protected:
     }
 
     void Press(const QString& name) const { QTest::mouseClick(&Button(name), Qt::LeftButton); }
+
+    // Presses the button and runs act on the modal dialog it shows, as soon as it shows. A dialog
+    // that act leaves open, as after a failed assertion in it, is closed and fails the test, which
+    // would otherwise wait in the dialog's event loop for ever.
+    void PressWithDialog(const QString& button, const std::function<void(QWidget& dialog)>& act) {
+        bool acted = false;
+        QTimer::singleShot(0, [&] {
+            const QPointer<QWidget> dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr) {
+                ADD_FAILURE() << "no dialog shows";
+                return;
+            }
+            act(*dialog);
+            acted = true;
+            if (dialog != nullptr && dialog->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                dialog->close();
+            }
+        });
+        Press(button);
+        EXPECT_TRUE(acted);
+    }
 
     // The command line's text with the caret at caret, or the run [caret, caret + length) selected.
     void SetLine(const QString& text, int caret, int length = 0) const {

@@ -6,9 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <fstream>
-#include <functional>
 
 #include "settings/ini_file.h"
 #include "tests/ui/main/window_fixture.h"
@@ -21,18 +19,6 @@ namespace {
 
 class WindowOpenersTest : public WindowTest {
 protected:
-    // Runs act on the modal dialog as soon as the button's handler shows it.
-    void PressWithDialog(const QString& button, std::function<void(QWidget& dialog)> act) {
-        bool acted = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            act(*dialog);
-            acted = true;
-        });
-        Press(button);
-        EXPECT_TRUE(acted);
-    }
     static void Click(QWidget& dialog, const char* name) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
     }
