@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "base/codepage.h"
+#include "base/math_characters.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
 #include "translations/message_text.h"
@@ -10,7 +11,7 @@
 namespace numora {
 
 EvalLine EvalSession::Evaluate(std::string_view utf8) {
-    const std::string typed = Utf8ToCp1252(utf8);
+    const std::string typed = Utf8ToCp1252(WithPlainMathCharacters(utf8));
     if (typed.size() > kLongestExpression) {
         const QString message =
             QCoreApplication::translate("numora-eval",

@@ -1112,6 +1112,14 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
 <context>
     <name>numora::PopupMenu</name>
     <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>

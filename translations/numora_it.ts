@@ -1112,6 +1112,14 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
 <context>
     <name>numora::PopupMenu</name>
     <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copia</translation>
     </message>

@@ -1112,6 +1112,14 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
 <context>
     <name>numora::PopupMenu</name>
     <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>

@@ -1112,6 +1112,14 @@ pipe stops reading, numora-eval ends quietly.</source>
 <context>
     <name>numora::PopupMenu</name>
     <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>

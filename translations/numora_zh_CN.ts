@@ -1112,6 +1112,14 @@ pipe stops reading, numora-eval ends quietly.</source>
 <context>
     <name>numora::PopupMenu</name>
     <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
         <source>Copy</source>
         <translation>复制</translation>
     </message>

@@ -7,6 +7,7 @@
 
 #include "engine/blank_trim.h"
 #include "session/calculator_session.h"
+#include "session/command_line_model.h"
 #include "session/history_model.h"
 #include "ui/common/code_page_text.h"
 #include "ui/main/command_line_edit.h"
@@ -48,8 +49,7 @@ void CalculatorWindow::SelectNextLine() {
 }
 
 void CalculatorWindow::AddSelectedLine() {
-    const QString text = TrimmedSelectedText();
-    InsertIntoCommandLine(text, static_cast<int>(text.size()));
+    InsertText(TrimmedSelectedText());
 }
 
 // Down on the last line goes on into the command line; Enter inserts the selected line at the
@@ -59,11 +59,8 @@ bool CalculatorWindow::HistoryKey(const QKeyEvent& key) {
         commandLine_->setFocus();
     if (!IsCarriageReturn(key))
         return false;
-    const QString text = TrimmedSelectedText();
-    const int caret = savedCaret_;
-    commandLine_->setCursorPosition(caret);
-    InsertIntoCommandLine(text, static_cast<int>(text.size()));
-    savedCaret_ = caret;
+    line_->InsertAtSavedCaret(TrimmedSelectedText());
+    commandLine_->setFocus();
     return true;
 }
 

@@ -4,11 +4,11 @@
 #include <QMenu>
 
 #include "session/calculator_session.h"
+#include "session/command_line_model.h"
 #include "session/history_model.h"
 #include "ui/common/clipboard_text.h"
 #include "ui/common/menu_rules.h"
 #include "ui/common/popup_menus.h"
-#include "ui/common/token_insertion.h"
 #include "ui/main/command_line_edit.h"
 #include "ui/main/main_window.h"
 #include "ui/main/menu_items.h"
@@ -44,10 +44,10 @@ std::vector<PopupMenuItem> CalculatorWindow::MenuItemsOf(std::span<const MenuRow
             PopupMenuItem{.name = row.name,
                           .caption = QCoreApplication::translate(kMenuContext, row.caption),
                           .shortcut = QKeySequence(row.shortcut)});
-        if (row.handler != nullptr) {
-            item.trigger = [this, handler = row.handler] { (this->*handler)(); };
+        if (row.command != WindowCommand::None) {
+            item.trigger = [this, command = row.command] { Run(command); };
         } else if (!row.token.empty()) {
-            item.trigger = [this, token = row.token] { InsertTokenAtCaret(token); };
+            item.trigger = [this, token = QString::fromUtf8(row.token)] { InsertToken(token); };
         }
         if (row.state != nullptr) {
             item.enabled = [this, state = row.state](bool) { return CommandMenuStateNow().*state; };
@@ -58,8 +58,11 @@ std::vector<PopupMenuItem> CalculatorWindow::MenuItemsOf(std::span<const MenuRow
 }
 
 CommandMenuState CalculatorWindow::CommandMenuStateNow() const {
-    return CommandMenuStateFor(ClipboardHasText(), commandLine_->text().isEmpty(),
-                               SelectionOf(*commandLine_).length);
+    CommandMenuState state =
+        CommandMenuStateFor(ClipboardHasText(), line_->Text().isEmpty(), line_->SelectionLength());
+    state.undo = line_->CanUndo();
+    state.redo = line_->CanRedo();
+    return state;
 }
 
 }  // namespace numora

@@ -154,8 +154,31 @@ TEST_F(HistoryListTest, EnterInTheListInsertsAtTheRememberedCaret) {
     QTest::keyClick(&List(), Qt::Key_Return);
     EXPECT_EQ(Line().text(), "12534");
     EXPECT_EQ(Line().cursorPosition(), 3);
-    EXPECT_EQ(window->SavedCaret(), 2);
+    EXPECT_EQ(window->CommandLine().SavedCaret(), 2);
     EXPECT_EQ(Focused(), &Line());
+}
+
+// Enter leaves the whole line selected; Up and Enter in the list then put the result in its
+// place, as a typed character or a pad button would.
+TEST_F(HistoryListTest, EnterInTheListReplacesTheLineEnterLeftSelected) {
+    QTest::keyClicks(&Line(), "2+2");
+    QTest::keyClick(&Line(), Qt::Key_Return);
+    QTest::keyClick(&Line(), Qt::Key_Up);
+    QTest::keyClick(&List(), Qt::Key_Return);
+    EXPECT_EQ(Line().text(), "4");
+    EXPECT_EQ(Line().cursorPosition(), 1);
+    EXPECT_EQ(Focused(), &Line());
+}
+
+// The pad leaves the caret inside the parentheses, and that is where the line goes in.
+TEST_F(HistoryListTest, EnterInTheListInsertsWhereThePadLeftTheCaret) {
+    QTest::keyClicks(&Line(), "(5)");
+    QTest::keyClick(&Line(), Qt::Key_Left);
+    Press("sevenButton");
+    QTest::keyClick(&Line(), Qt::Key_Up);
+    QTest::keyClick(&List(), Qt::Key_Return);
+    EXPECT_EQ(Line().text(), "(575)");
+    EXPECT_EQ(Line().cursorPosition(), 4);
 }
 
 TEST_F(HistoryListTest, CopyPutsTheTrimmedLineOnTheClipboardAndAddInsertsIt) {

@@ -225,7 +225,10 @@ TEST_F(LayoutTest, MenusHoldTheirSubmenusItemsAndShortcuts) {
     } submenus[] = {
         {"editMenu",
          "Edit",
-         {{"commandCopy", "Copy", "Ctrl+C"},
+         {{"commandUndo", "Undo", "Ctrl+Z"},
+          {"commandRedo", "Redo", "Ctrl+Y"},
+          {"", ""},
+          {"commandCopy", "Copy", "Ctrl+C"},
           {"commandCut", "Cut", "Ctrl+X"},
           {"commandPaste", "Paste", "Ctrl+V"},
           {"", ""},
