@@ -1,4 +1,6 @@
 // The Enter command: the session evaluates the command line, and the window shows the outcome.
+#include <QListView>
+
 #include "engine/engine_settings.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
@@ -31,6 +33,8 @@ void CalculatorWindow::Evaluate() {
             break;
         case Outcome::Value:
             line_->SelectAll();
+            // Up starts again from the newest line, the result just added.
+            history_->selectionModel()->clear();
             AnnounceToScreenReaders(
                 *commandLine_,
                 FromCp1252(FormatNumber(evaluation.value, LocaleDecimalSeparator())));
