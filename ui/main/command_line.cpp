@@ -109,10 +109,14 @@ void CalculatorWindow::CopyFromFocused() {
 }
 
 void CalculatorWindow::UndoEdit() {
+    if (line_->UndoIsClearAll())
+        session_.RestoreClearedHistory();
     EditCommandLine(&CommandLineModel::Undo);
 }
 
 void CalculatorWindow::RedoEdit() {
+    if (line_->RedoIsClearAll())
+        session_.ClearHistory();
     EditCommandLine(&CommandLineModel::Redo);
 }
 

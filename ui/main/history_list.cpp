@@ -84,6 +84,14 @@ bool CalculatorWindow::HistoryKey(const QKeyEvent& key) {
     return true;
 }
 
+void CalculatorWindow::UndoClearAll() {
+    if (line_->UndoIsClearAll()) {
+        UndoEdit();
+    } else {
+        session_.RestoreClearedHistory();
+    }
+}
+
 // With no line selected nothing is written, so whatever the clipboard holds survives.
 void CalculatorWindow::CopySelectedLine() {
     if (SelectedLine() >= 0)

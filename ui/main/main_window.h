@@ -108,7 +108,7 @@ private:
     void ClearAll();
     void PasteTrimmed();
     void CopyFromFocused();
-    // Undo and redo of the command line's edits.
+    // Undo and redo of the command line's edits; Clear all's step takes the history along.
     void UndoEdit();
     void RedoEdit();
     void CommandLineChanged();
@@ -124,6 +124,9 @@ private:
     bool HistoryKey(const QKeyEvent& key);
     void CopySelectedLine();
     void CopyAndAddSelectedLine();
+    // The history's lines back as Clear all found them, and the command line's too while Clear all
+    // is its last edit.
+    void UndoClearAll();
 
     CalculatorSession& session_;
     CommandLineModel* line_ = nullptr;

@@ -25,12 +25,19 @@ void CalculatorWindow::BuildMenus(PopupMenus& menus) {
     }
     menus.Attach(commandLine_, command)->setObjectName(QStringLiteral("commandMenu"));
 
-    // Copy and Add act on the selected line, and are off as the window starts.
-    std::vector<PopupMenuItem> history = MenuItemsOf(HistoryMenuRows(), atStart);
-    for (PopupMenuItem& item : history) {
-        item.enabled = [this](bool current) {
-            return RowItemsEnabled(session_.History().rowCount(), SelectedLine() >= 0, current);
-        };
+    // Copy and Add act on the selected line, and are off as the window starts; Undo clear all is
+    // on while the session keeps the lines Clear all took.
+    const std::span<const MenuRow> rows = HistoryMenuRows();
+    std::vector<PopupMenuItem> history = MenuItemsOf(rows, atStart);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        PopupMenuItem& item = history[row];
+        if (rows[row].command == WindowCommand::UndoClearAll) {
+            item.enabled = [this](bool) { return session_.CanRestoreClearedHistory(); };
+        } else {
+            item.enabled = [this](bool current) {
+                return RowItemsEnabled(session_.History().rowCount(), SelectedLine() >= 0, current);
+            };
+        }
         item.enabledAtStart = false;
     }
     menus.Attach(history_, history)->setObjectName(QStringLiteral("historyMenu"));

@@ -132,6 +132,11 @@ std::span<const MenuRow> HistoryMenuRows() {
                 .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Add"),
                 .shortcut = "Ctrl+A",
                 .command = WindowCommand::CopyAndAddLine},
+        MenuRow{},  // separator
+        MenuRow{.name = "historyUndoClearAll",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Undo clear all"),
+                .shortcut = "Ctrl+Z",
+                .command = WindowCommand::UndoClearAll},
     };
     return kHistoryMenu;
 }

@@ -89,6 +89,9 @@ std::span<const PadButton> PadButtons() {
                   .cell = {0, 9},
                   .caption = QT_TRANSLATE_NOOP("numora::ButtonPad", "Clear &all"),
                   .command = WindowCommand::ClearAll,
+                  .toolTip = QT_TRANSLATE_NOOP("numora::ButtonPad",
+                                               "Empties the command line and the history. Ctrl+Z "
+                                               "brings them back until the next evaluation."),
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Clear all"),
                   .accessibleDescription = QT_TRANSLATE_NOOP(
                       "numora::ButtonPad", "Empties the command line and the history")},

@@ -75,6 +75,9 @@ void CalculatorWindow::Run(WindowCommand command) {
         case WindowCommand::CopyAndAddLine:
             CopyAndAddSelectedLine();
             break;
+        case WindowCommand::UndoClearAll:
+            UndoClearAll();
+            break;
         case WindowCommand::Catalog:
             OpenCatalog();
             break;

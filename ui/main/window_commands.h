@@ -29,6 +29,7 @@ enum class WindowCommand {
     Add,
     CopyLine,
     CopyAndAddLine,
+    UndoClearAll,
     // The windows and files.
     Catalog,
     Text,

@@ -148,6 +148,49 @@ TEST_F(CommandLineTest, ClearAllEmptiesTheLineAndTheHistory) {
     EXPECT_TRUE(HistoryLines().isEmpty());
 }
 
+// Ctrl+Z right after Clear all brings back the line and the history, saved; Ctrl+Y clears them
+// again.
+TEST_F(CommandLineTest, UndoRightAfterClearAllBringsTheHistoryBack) {
+    SetHistoryLines({"2+3", "   5"});
+    SetLine("7", 1);
+    Press("clearAllButton");
+    ASSERT_TRUE(HistoryLines().isEmpty());
+    QTest::keyClick(&Line(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Line().text(), "7");
+    EXPECT_EQ(HistoryLines(), QStringList({"2+3", "   5"}));
+    QTest::keyClick(&Line(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Line().text(), "");
+    EXPECT_TRUE(HistoryLines().isEmpty());
+    QTest::keyClick(&Line(), Qt::Key_Z, Qt::ControlModifier);
+
+    OpenWindow();
+    EXPECT_EQ(HistoryLines(), QStringList({"2+3", "   5"}));
+}
+
+// The history's menu brings the lines back after other edits too, until the next evaluation.
+TEST_F(CommandLineTest, UndoClearAllInTheHistorysMenuLastsUntilTheNextEvaluation) {
+    SetHistoryLines({"2+3", "   5"});
+    emit HistoryMenu()->aboutToShow();
+    EXPECT_FALSE(Item("historyUndoClearAll").isEnabled());
+    Press("clearAllButton");
+    Press("oneButton");
+    emit HistoryMenu()->aboutToShow();
+    ASSERT_TRUE(Item("historyUndoClearAll").isEnabled());
+    Item("historyUndoClearAll").trigger();
+    EXPECT_EQ(HistoryLines(), QStringList({"2+3", "   5"}));
+    EXPECT_EQ(Line().text(), "1");
+
+    Press("clearAllButton");
+    QTest::keyClicks(&Line(), "1+1");
+    Press("enterButton");
+    emit HistoryMenu()->aboutToShow();
+    EXPECT_FALSE(Item("historyUndoClearAll").isEnabled());
+    List().setFocus();
+    QTest::keyClick(&List(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(HistoryLines(), QStringList({"1+1", "   2"}));
+    EXPECT_TRUE(Button("clearAllButton").toolTip().contains("Ctrl+Z"));
+}
+
 TEST_F(CommandLineTest, PasteButtonInsertsTheTrimmedClipboardText) {
     SetClipboard("  7 ");
     SetLine("12", 1);

@@ -290,8 +290,10 @@ TEST_F(LayoutTest, MenusHoldTheirSubmenusItemsAndShortcuts) {
             ExpectItems(*actual.menu(), submenu.items);
         }
     }
-    ExpectItems(*HistoryMenu(),
-                {{"historyCopy", "Copy", "Ctrl+C"}, {"historyAdd", "Add", "Ctrl+A"}});
+    ExpectItems(*HistoryMenu(), {{"historyCopy", "Copy", "Ctrl+C"},
+                                 {"historyAdd", "Add", "Ctrl+A"},
+                                 {"", ""},
+                                 {"historyUndoClearAll", "Undo clear all", "Ctrl+Z"}});
 
     EXPECT_EQ(Item("commandDelete").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     EXPECT_EQ(Item("historyAdd").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
