@@ -149,8 +149,12 @@ TEST_F(LayoutTest, EveryButtonHasItsPlaceFaceAndFont) {
         EXPECT_EQ(button.font().bold(), expected.bold);
         EXPECT_EQ(button.palette().color(QPalette::ButtonText),
                   window->palette().color(QPalette::ButtonText));
-        EXPECT_EQ(button.toolTip(),
-                  expected.name == std::string_view("helpButton") ? "About Numora..." : "");
+        const std::string_view name = expected.name;
+        EXPECT_EQ(button.toolTip().toStdString(),
+                  name == "helpButton"       ? "About Numora..."
+                  : name == "clearAllButton" ? "Empties the command line and the history. Ctrl+Z "
+                                               "brings them back until the next evaluation."
+                                             : "");
     }
 }
 
