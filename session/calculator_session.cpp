@@ -136,6 +136,7 @@ Evaluation CalculatorSession::Evaluate(std::string_view typed) {
         EvaluateCommand(typed, {settings_.decimals, degreeMode_, answer_, separator});
     if (evaluation.outcome == Evaluation::Outcome::Value) {
         answer_ = evaluation.value;
+        clearedHistory_.reset();
         history_->AppendPair(evaluation.expression,
                              "   " + FormatNumber(evaluation.value, separator));
         Give(WriteHistoryFile());
@@ -145,7 +146,16 @@ Evaluation CalculatorSession::Evaluate(std::string_view typed) {
 }
 
 void CalculatorSession::ClearHistory() {
+    clearedHistory_ = history_->Lines();
     history_->Clear();
+    Give(WriteHistoryFile());
+}
+
+void CalculatorSession::RestoreClearedHistory() {
+    if (!clearedHistory_)
+        return;
+    history_->SetLines(std::move(*clearedHistory_));
+    clearedHistory_.reset();
     Give(WriteHistoryFile());
 }
 

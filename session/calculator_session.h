@@ -15,6 +15,7 @@
 #include "engine/evaluate.h"
 #include "session/data_files.h"
 #include "settings/calculator_settings.h"
+#include "settings/history_lines.h"
 
 namespace numora {
 
@@ -70,8 +71,11 @@ public:
     // the answer, and the expression and result lines are appended to the history, which is saved
     // at once.
     Evaluation Evaluate(std::string_view typed);
-    // Empties the history and saves it; the answer stays.
+    // Empties the history and saves it; the answer stays. The lines are kept until the next value
+    // is evaluated, for RestoreClearedHistory to bring them back and save them.
     void ClearHistory();
+    bool CanRestoreClearedHistory() const { return clearedHistory_.has_value(); }
+    void RestoreClearedHistory();
 
     // Writes the text copy of the history; false, with the reason noticed, when it cannot.
     bool SaveHistoryText();
@@ -102,6 +106,7 @@ private:
     uint32_t commandLineColor_ = 0;
     long double answer_ = 0;
     HistoryModel* history_;
+    std::optional<HistoryLines> clearedHistory_;
 };
 
 }  // namespace numora

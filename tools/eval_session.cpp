@@ -1,6 +1,7 @@
 #include "tools/eval_session.h"
 
 #include "base/codepage.h"
+#include "base/math_characters.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
 #include "tools/eval_text.h"
@@ -9,7 +10,7 @@
 namespace numora {
 
 EvalLine EvalSession::Evaluate(std::string_view utf8) {
-    const std::string typed = Utf8ToCp1252(utf8);
+    const std::string typed = Utf8ToCp1252(WithPlainMathCharacters(utf8));
     if (typed.size() > kLongestExpression) {
         const std::string message =
             EvalText(QT_TRANSLATE_NOOP("numora-eval",

@@ -18,7 +18,8 @@ class EvalSession {
 public:
     explicit EvalSession(const EngineSettings& settings) : settings_(settings) {}
 
-    // Evaluates a UTF-8 expression as the Enter command does: the result as the history's result
+    // Evaluates a UTF-8 expression as the Enter command does, "π", "×", "÷" and "−" read as the
+    // command line reads them: the result as the history's result
     // line shows it (without the indent), or the text the calculator shows for a failure, or an
     // empty line for an empty expression. A success becomes the answer.
     EvalLine Evaluate(std::string_view utf8);

@@ -188,6 +188,10 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
 <context>
     <name>numora::ButtonPad</name>
     <message>
+        <source>Empties the command line and the history. Ctrl+Z brings them back until the next evaluation.</source>
+        <translation>Leert die Befehlszeile und den Verlauf. Strg+Z holt beide bis zur nächsten Auswertung zurück.</translation>
+    </message>
+    <message>
         <source>Inserts the digit %1</source>
         <translation>Fügt die Ziffer %1 ein</translation>
     </message>
@@ -1111,6 +1115,18 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
 </context>
 <context>
     <name>numora::PopupMenu</name>
+    <message>
+        <source>Undo clear all</source>
+        <translation>„Alles löschen“ rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>

@@ -188,6 +188,10 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
 <context>
     <name>numora::ButtonPad</name>
     <message>
+        <source>Empties the command line and the history. Ctrl+Z brings them back until the next evaluation.</source>
+        <translation>Vacía la línea de órdenes y el historial. Ctrl+Z los recupera hasta la próxima evaluación.</translation>
+    </message>
+    <message>
         <source>Inserts the digit %1</source>
         <translation>Inserta el dígito %1</translation>
     </message>
@@ -1111,6 +1115,18 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
 </context>
 <context>
     <name>numora::PopupMenu</name>
+    <message>
+        <source>Undo clear all</source>
+        <translation>Deshacer «Borrar todo»</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>

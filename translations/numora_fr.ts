@@ -188,6 +188,10 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
 <context>
     <name>numora::ButtonPad</name>
     <message>
+        <source>Empties the command line and the history. Ctrl+Z brings them back until the next evaluation.</source>
+        <translation>Vide la ligne de commande et l’historique. Ctrl+Z les rétablit jusqu’au prochain calcul.</translation>
+    </message>
+    <message>
         <source>Inserts the digit %1</source>
         <translation>Insère le chiffre %1</translation>
     </message>
@@ -1111,6 +1115,18 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
 </context>
 <context>
     <name>numora::PopupMenu</name>
+    <message>
+        <source>Undo clear all</source>
+        <translation>Annuler « Tout effacer »</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>Copier</translation>

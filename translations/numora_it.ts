@@ -188,6 +188,10 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
 <context>
     <name>numora::ButtonPad</name>
     <message>
+        <source>Empties the command line and the history. Ctrl+Z brings them back until the next evaluation.</source>
+        <translation>Svuota la riga di comando e la cronologia. Ctrl+Z le ripristina fino al calcolo successivo.</translation>
+    </message>
+    <message>
         <source>Inserts the digit %1</source>
         <translation>Inserisce la cifra %1</translation>
     </message>
@@ -1111,6 +1115,18 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
 </context>
 <context>
     <name>numora::PopupMenu</name>
+    <message>
+        <source>Undo clear all</source>
+        <translation>Annulla «Cancella tutto»</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>Copia</translation>

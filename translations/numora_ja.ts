@@ -188,6 +188,10 @@ pipe stops reading, numora-eval ends quietly.</source>
 <context>
     <name>numora::ButtonPad</name>
     <message>
+        <source>Empties the command line and the history. Ctrl+Z brings them back until the next evaluation.</source>
+        <translation>コマンドラインと履歴を空にします。次の計算までは Ctrl+Z で元に戻せます。</translation>
+    </message>
+    <message>
         <source>Inserts the digit %1</source>
         <translation>数字 %1 を挿入します</translation>
     </message>
@@ -1111,6 +1115,18 @@ pipe stops reading, numora-eval ends quietly.</source>
 </context>
 <context>
     <name>numora::PopupMenu</name>
+    <message>
+        <source>Undo clear all</source>
+        <translation>「全消去」を元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>コピー</translation>

@@ -188,6 +188,10 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
 <context>
     <name>numora::ButtonPad</name>
     <message>
+        <source>Empties the command line and the history. Ctrl+Z brings them back until the next evaluation.</source>
+        <translation>Esvazia a linha de comando e o histórico. Ctrl+Z os traz de volta até a próxima avaliação.</translation>
+    </message>
+    <message>
         <source>Inserts the digit %1</source>
         <translation>Insere o dígito %1</translation>
     </message>
@@ -1111,6 +1115,18 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
 </context>
 <context>
     <name>numora::PopupMenu</name>
+    <message>
+        <source>Undo clear all</source>
+        <translation>Desfazer "Limpar tudo"</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>Copiar</translation>

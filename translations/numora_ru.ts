@@ -188,6 +188,10 @@ pipe stops reading, numora-eval ends quietly.</source>
 <context>
     <name>numora::ButtonPad</name>
     <message>
+        <source>Empties the command line and the history. Ctrl+Z brings them back until the next evaluation.</source>
+        <translation>Очищает командную строку и журнал. Ctrl+Z возвращает их до следующего вычисления.</translation>
+    </message>
+    <message>
         <source>Inserts the digit %1</source>
         <translation>Вставляет цифру %1</translation>
     </message>
@@ -1111,6 +1115,18 @@ pipe stops reading, numora-eval ends quietly.</source>
 </context>
 <context>
     <name>numora::PopupMenu</name>
+    <message>
+        <source>Undo clear all</source>
+        <translation>Отменить «Очистить всё»</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>Копировать</translation>

@@ -188,6 +188,10 @@ pipe stops reading, numora-eval ends quietly.</source>
 <context>
     <name>numora::ButtonPad</name>
     <message>
+        <source>Empties the command line and the history. Ctrl+Z brings them back until the next evaluation.</source>
+        <translation>清空命令行和历史记录。在下一次计算之前，按 Ctrl+Z 可以恢复。</translation>
+    </message>
+    <message>
         <source>Inserts the digit %1</source>
         <translation>插入数字 %1</translation>
     </message>
@@ -1111,6 +1115,18 @@ pipe stops reading, numora-eval ends quietly.</source>
 </context>
 <context>
     <name>numora::PopupMenu</name>
+    <message>
+        <source>Undo clear all</source>
+        <translation>撤销“全部清除”</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
     <message>
         <source>Copy</source>
         <translation>复制</translation>

@@ -143,8 +143,8 @@ class ScreenReader(Session):
                                "Hyperbolic": True, "Probability": True})
         run("xdotool", "key", "Right")  # into the Edit submenu
         edit = wait_for(lambda: accessible_menus(application).get("Edit"), "the Edit submenu")
-        self.assertEqual(edit, {"Copy": True, "Cut": True, "Paste": False, "Select all": True,
-                                "Delete": True})
+        self.assertEqual(edit, {"Undo": True, "Redo": False, "Copy": True, "Cut": True,
+                                "Paste": False, "Select all": True, "Delete": True})
         key(self.main, "Escape", "Escape")
         wait_for(lambda: "" not in accessible_menus(application), "the menu to leave the bus")
 

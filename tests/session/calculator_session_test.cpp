@@ -216,6 +216,27 @@ TEST_F(CalculatorSessionTest, ClearingTheHistorySavesItAndKeepsTheAnswer) {
     EXPECT_EQ(session.Answer(), 42.0L);
 }
 
+// The cleared lines come back, saved, until the next value is evaluated; a failed evaluation
+// changes no line and keeps them.
+TEST_F(CalculatorSessionTest, ClearedLinesComeBackUntilTheNextValue) {
+    session.Load();
+    session.Evaluate("6*7");
+    EXPECT_FALSE(session.CanRestoreClearedHistory());
+    session.ClearHistory();
+    session.Evaluate("1/0");
+    ASSERT_TRUE(session.CanRestoreClearedHistory());
+    session.RestoreClearedHistory();
+    EXPECT_EQ(session.History().Lines(), HistoryLines({"6*7", "   42"}));
+    EXPECT_EQ(SavedLines(), HistoryLines({"6*7", "   42"}));
+    EXPECT_FALSE(session.CanRestoreClearedHistory());
+
+    session.ClearHistory();
+    session.Evaluate("1+1");
+    EXPECT_FALSE(session.CanRestoreClearedHistory());
+    session.RestoreClearedHistory();
+    EXPECT_EQ(session.History().Lines(), HistoryLines({"1+1", "   2"}));
+}
+
 TEST_F(CalculatorSessionTest, TheEndSavesTheHistoryAndThenItsText) {
     session.Load();
     session.Evaluate("2\xB2");

@@ -23,6 +23,7 @@ TEST(EvalSession, WritesOneLineForEachExpressionAndCarriesTheAnswer) {
         {"ans", "0.9999999999", false},  // only a success changed the answer
         {"3\u00B2", "9", false},         // UTF-8 in, Windows-1252 to the engine
         {"10^15", "1E15", false},
+        {"6\u00F72\u00D7\u03C0\u22121", "8.4247779608", false},  // as the command line reads them
     };
     for (const auto& step : steps) {
         const EvalLine line = session.Evaluate(step.expression);

@@ -15,6 +15,9 @@ struct CommandMenuState {
     bool paste = false;
     bool selectAll = true;
     bool del = true;
+    // While the command line has an edit to take back, or one taken back to do again.
+    bool undo = false;
+    bool redo = false;
 
     bool operator==(const CommandMenuState&) const = default;
 };

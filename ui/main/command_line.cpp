@@ -1,5 +1,5 @@
-// Editing the command line: insertions, back, caret moves, clearing, the clipboard, exit, and the
-// field's own events.
+// Editing the command line: its model shown in its field, the field's own edits followed, the
+// commands that edit it, the clipboard, undo, and the field's keys.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -7,11 +7,10 @@
 
 #include "engine/blank_trim.h"
 #include "session/calculator_session.h"
+#include "session/command_line_model.h"
 #include "ui/common/clipboard_text.h"
 #include "ui/common/message_box.h"
-#include "ui/common/token_insertion.h"
 #include "ui/main/command_line_edit.h"
-#include "ui/main/line_editing.h"
 #include "ui/main/main_window.h"
 
 namespace numora {
@@ -23,17 +22,36 @@ QString WithoutBlanksAtTheEnds(const QString& text) {
     return QString::fromUtf16(kept.data(), static_cast<qsizetype>(kept.size()));
 }
 
-void Show(QLineEdit& field, const EditedLine& edited) {
-    field.setText(edited.text);
-    field.setCursorPosition(edited.caret);
-    field.setFocus();
+// The field's text and selection; QLineEdit tells the anchor only as the selection's other end.
+CommandLineModel::State StateOf(const QLineEdit& field) {
+    const int caret = field.cursorPosition();
+    if (!field.hasSelectedText())
+        return {field.text(), caret, caret};
+    const int start = field.selectionStart();
+    const int anchor = caret == start ? start + static_cast<int>(field.selectionLength()) : start;
+    return {field.text(), anchor, caret};
 }
 
 }  // namespace
 
-void CalculatorWindow::InsertIntoCommandLine(const QString& text, int advance) {
-    commandLine_->InsertText(text, advance);
-    commandLine_->setFocus();
+void CalculatorWindow::ShowCommandLine() {
+    const CommandLineModel::State& now = line_->Now();
+    if (StateOf(*commandLine_) == now)
+        return;
+    showingLine_ = true;
+    if (commandLine_->text() != now.text)
+        commandLine_->setText(now.text);
+    if (now.anchor == now.caret) {
+        commandLine_->setCursorPosition(now.caret);
+    } else {
+        commandLine_->setSelection(now.anchor, now.caret - now.anchor);
+    }
+    showingLine_ = false;
+}
+
+void CalculatorWindow::FollowCommandLine() {
+    if (!showingLine_)
+        line_->Follow(StateOf(*commandLine_));
 }
 
 void CalculatorWindow::ShowTextRefused(qsizetype length) {
@@ -44,41 +62,30 @@ void CalculatorWindow::ShowTextRefused(qsizetype length) {
                     .arg(commandLine_->maxLength()));
 }
 
-void CalculatorWindow::InsertTokenAtCaret(std::string_view token) {
-    const QString text = QString::fromUtf8(token);
-    InsertIntoCommandLine(text, CaretAdvance(text));
+void CalculatorWindow::InsertToken(const QString& token) {
+    line_->InsertToken(token);
+    commandLine_->setFocus();
+}
+
+void CalculatorWindow::InsertText(const QString& text) {
+    line_->InsertText(text);
+    commandLine_->setFocus();
 }
 
 // The caret goes behind the whole text, even behind a function's parentheses; the calculator comes
 // to the front.
 void CalculatorWindow::InsertCatalogText(const QString& text) {
     activateWindow();
-    InsertIntoCommandLine(text, static_cast<int>(text.size()));
+    InsertText(text);
 }
 
-void CalculatorWindow::DeleteBackward() {
-    const LineSelection selection = SelectionOf(*commandLine_);
-    Show(*commandLine_, Backspace(commandLine_->text(), selection.start, selection.length));
-}
-
-void CalculatorWindow::MoveCaretLeft() {
-    const LineSelection selection = SelectionOf(*commandLine_);
-    commandLine_->setCursorPosition(CaretLeft(selection.start, selection.length));
-}
-
-void CalculatorWindow::MoveCaretRight() {
-    const LineSelection selection = SelectionOf(*commandLine_);
-    commandLine_->setCursorPosition(CaretRight(static_cast<int>(commandLine_->text().size()),
-                                               selection.start, selection.length));
-}
-
-void CalculatorWindow::ClearFromCaret() {
-    Show(*commandLine_, ClearToEnd(commandLine_->text(), SelectionOf(*commandLine_).start));
+void CalculatorWindow::EditCommandLine(void (CommandLineModel::*edit)()) {
+    (line_->*edit)();
+    commandLine_->setFocus();
 }
 
 void CalculatorWindow::ClearAll() {
-    commandLine_->clear();
-    commandLine_->setFocus();
+    EditCommandLine(&CommandLineModel::ClearAll);
     session_.ClearHistory();
 }
 
@@ -90,7 +97,7 @@ void CalculatorWindow::PasteTrimmed() {
         text = WithoutBlanksAtTheEnds(clipboard.text());
         clipboard.setText(text);
     }
-    InsertIntoCommandLine(text, static_cast<int>(text.size()));
+    InsertText(text);
 }
 
 void CalculatorWindow::CopyFromFocused() {
@@ -101,58 +108,43 @@ void CalculatorWindow::CopyFromFocused() {
     }
 }
 
-void CalculatorWindow::Exit() {
-    close();
+void CalculatorWindow::UndoEdit() {
+    if (line_->UndoIsClearAll())
+        session_.RestoreClearedHistory();
+    EditCommandLine(&CommandLineModel::Undo);
 }
 
-void CalculatorWindow::CopyCommandSelection() {
-    commandLine_->copy();
-}
-
-void CalculatorWindow::CutCommandSelection() {
-    commandLine_->cut();
-}
-
-void CalculatorWindow::PasteIntoCommandLine() {
-    commandLine_->Paste();
-}
-
-void CalculatorWindow::SelectAllOfCommandLine() {
-    commandLine_->selectAll();
-}
-
-void CalculatorWindow::DeleteCommandSelection() {
-    if (commandLine_->hasSelectedText())
-        commandLine_->del();
+void CalculatorWindow::RedoEdit() {
+    if (line_->RedoIsClearAll())
+        session_.ClearHistory();
+    EditCommandLine(&CommandLineModel::Redo);
 }
 
 // The focus stays where it is: each command that changes the text gives the line the focus once.
 void CalculatorWindow::CommandLineChanged() {
     history_->viewport()->update();
     ScrollHistoryToEnd();
-    savedCaret_ = SelectionOf(*commandLine_).start;
 }
 
-// Enter evaluates and is used up; the arrows leave the caret as it stood before the key kept, Up
+// Enter evaluates and is used up; the arrows remember the caret as it stood before the key, Up
 // and Down after walking through the history.
 bool CalculatorWindow::CommandLineKey(const QKeyEvent& key) {
     if (IsCarriageReturn(key)) {
         Evaluate();
         return true;
     }
-    const int start = SelectionOf(*commandLine_).start;
     switch (key.key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
-            savedCaret_ = start;
+            line_->RememberCaret();
             break;
         case Qt::Key_Up:
             SelectPreviousLine();
-            savedCaret_ = start;
+            line_->RememberCaret();
             break;
         case Qt::Key_Down:
             SelectNextLine();
-            savedCaret_ = start;
+            line_->RememberCaret();
             break;
         default:
             break;

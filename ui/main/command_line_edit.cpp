@@ -4,24 +4,19 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-#include "ui/common/token_insertion.h"
-#include "ui/main/line_editing.h"
+#include "session/line_editing.h"
 
 namespace numora {
 
-bool CommandLineEdit::InsertText(const QString& text, int advance) {
-    const QString line = AsOneLine(text);
-    if (!Fits(this->text().size() - SelectionOf(*this).length + line.size()))
-        return false;
-    InsertToken(*this, line, advance);
-    return true;
-}
-
 // As QLineEdit's own paste: an empty clipboard still removes a selection.
 void CommandLineEdit::Paste(QClipboard::Mode mode) {
-    const QString line = AsOneLine(QGuiApplication::clipboard()->text(mode));
+    const QString line = AsExpressionText(QGuiApplication::clipboard()->text(mode));
     if (line.isEmpty() && !hasSelectedText())
         return;
+    InsertLine(line);
+}
+
+void CommandLineEdit::InsertLine(const QString& line) {
     if (Fits(text().size() - selectedText().size() + line.size()))
         insert(line);
 }
@@ -33,8 +28,24 @@ bool CommandLineEdit::Fits(qsizetype length) {
     return false;
 }
 
-// Ctrl+Shift+Insert pastes X11's selection, where there is one.
+// Ctrl+Shift+Insert pastes X11's selection, where there is one. A typed character of
+// mathematical writing goes in as the engine spells it.
 void CommandLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        if (event->matches(QKeySequence::Undo)) {
+            emit UndoRequested();
+        } else {
+            emit RedoRequested();
+        }
+        event->accept();
+        return;
+    }
+    const QString typed = WithPlainMathCharacters(event->text());
+    if (typed != event->text()) {
+        InsertLine(typed);
+        event->accept();
+        return;
+    }
     if (!event->matches(QKeySequence::Paste)) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -65,7 +76,7 @@ void CommandLineEdit::dropEvent(QDropEvent* event) {
         return;
     }
     QMimeData line;
-    line.setText(AsOneLine(text));
+    line.setText(AsExpressionText(text));
     if (!Fits(this->text().size() + line.text().size())) {
         event->ignore();
         return;

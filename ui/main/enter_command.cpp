@@ -1,8 +1,11 @@
 // The Enter command: the session evaluates the command line, and the window shows the outcome.
+#include <QListView>
+
 #include "engine/engine_settings.h"
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
 #include "session/calculator_session.h"
+#include "session/command_line_model.h"
 #include "translations/message_text.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
@@ -14,7 +17,7 @@ namespace numora {
 
 void CalculatorWindow::Evaluate() {
     commandLine_->setFocus();
-    const Evaluation evaluation = session_.Evaluate(ToCp1252(commandLine_->text()));
+    const Evaluation evaluation = session_.Evaluate(ToCp1252(line_->Text()));
 
     using Outcome = Evaluation::Outcome;
     switch (evaluation.outcome) {
@@ -29,8 +32,9 @@ void CalculatorWindow::Evaluate() {
             ShowMessage(this, MessageKind::Information, TranslatedText(evaluation.message));
             break;
         case Outcome::Value:
-            commandLine_->end(false);
-            commandLine_->selectAll();
+            line_->SelectAll();
+            // Up starts again from the newest line, the result just added.
+            history_->selectionModel()->clear();
             AnnounceToScreenReaders(
                 *commandLine_,
                 FromCp1252(FormatNumber(evaluation.value, LocaleDecimalSeparator())));

@@ -1,18 +1,32 @@
 // The history list: walking through its lines and taking a line back into the command line or
 // onto the clipboard.
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListView>
+#include <memory>
 
 #include "engine/blank_trim.h"
 #include "session/calculator_session.h"
+#include "session/command_line_model.h"
 #include "session/history_model.h"
 #include "ui/common/code_page_text.h"
 #include "ui/main/command_line_edit.h"
 #include "ui/main/main_window.h"
 
 namespace numora {
+namespace {
+
+// A key that writes a character, rather than a shortcut or a key that moves.
+bool IsTypedCharacter(const QKeyEvent& key) {
+    constexpr Qt::KeyboardModifiers kShortcutModifiers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return !key.text().isEmpty() && key.text().front().isPrint() &&
+           !(key.modifiers() & kShortcutModifiers);
+}
+
+}  // namespace
 
 int CalculatorWindow::SelectedLine() const {
     const QModelIndexList selected = history_->selectionModel()->selectedIndexes();
@@ -48,23 +62,34 @@ void CalculatorWindow::SelectNextLine() {
 }
 
 void CalculatorWindow::AddSelectedLine() {
-    const QString text = TrimmedSelectedText();
-    InsertIntoCommandLine(text, static_cast<int>(text.size()));
+    InsertText(TrimmedSelectedText());
 }
 
-// Down on the last line goes on into the command line; Enter inserts the selected line at the
-// command line's kept caret and is used up.
+// Down on the last line goes on into the command line; Enter puts the selected line in place of the
+// command line's selection, or at its kept caret, and is used up. A typed character goes to the
+// command line, as if typed there.
 bool CalculatorWindow::HistoryKey(const QKeyEvent& key) {
+    if (IsTypedCharacter(key)) {
+        commandLine_->setFocus();
+        const std::unique_ptr<QKeyEvent> typed(key.clone());
+        QCoreApplication::sendEvent(commandLine_, typed.get());
+        return true;
+    }
     if (key.key() == Qt::Key_Down && SelectedLine() == session_.History().rowCount() - 1)
         commandLine_->setFocus();
     if (!IsCarriageReturn(key))
         return false;
-    const QString text = TrimmedSelectedText();
-    const int caret = savedCaret_;
-    commandLine_->setCursorPosition(caret);
-    InsertIntoCommandLine(text, static_cast<int>(text.size()));
-    savedCaret_ = caret;
+    line_->InsertAtSavedCaret(TrimmedSelectedText());
+    commandLine_->setFocus();
     return true;
+}
+
+void CalculatorWindow::UndoClearAll() {
+    if (line_->UndoIsClearAll()) {
+        UndoEdit();
+    } else {
+        session_.RestoreClearedHistory();
+    }
 }
 
 // With no line selected nothing is written, so whatever the clipboard holds survives.

@@ -11,14 +11,17 @@
 #include "engine/evaluate.h"
 #include "engine/number_text.h"
 #include "session/calculator_session.h"
+#include "session/command_line_model.h"
 #include "session/history_model.h"
 #include "settings/palette.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/popup_menus.h"
 #include "ui/common/readable_colors.h"
 #include "ui/common/ui_font.h"
+#include "ui/main/button_pad.h"
 #include "ui/main/command_line_edit.h"
 #include "ui/main/history_delegate.h"
+#include "ui/main/pad_buttons.h"
 #include "ui/main/status_panel.h"
 
 // The window's icon is compiled into a static library; this pulls it into the program.
@@ -174,7 +177,22 @@ QWidget* CalculatorWindow::BuildHistoryList(QWidget* parent) {
     return history_;
 }
 
+QWidget* CalculatorWindow::BuildPad(QWidget* parent) {
+    auto* pad = new ButtonPad(parent);
+    connect(pad, &ButtonPad::Pressed, this, &CalculatorWindow::PadPressed);
+    return pad;
+}
+
+void CalculatorWindow::PadPressed(const PadButton& button) {
+    if (button.command != WindowCommand::None) {
+        Run(button.command);
+    } else {
+        InsertToken(QString::fromUtf8(button.token));
+    }
+}
+
 QWidget* CalculatorWindow::BuildCommandLine(QWidget* parent) {
+    line_ = new CommandLineModel(kLongestExpression, this);
     commandLine_ = new CommandLineEdit(parent);
     commandLine_->setObjectName(QStringLiteral("commandLine"));
     commandLine_->setAccessibleName(tr("Command line"));
@@ -184,8 +202,17 @@ QWidget* CalculatorWindow::BuildCommandLine(QWidget* parent) {
     commandLine_->setFont(UiFont(kWindowPointSize, true));
     commandLine_->installEventFilter(this);
     connect(commandLine_, &QLineEdit::textChanged, this, &CalculatorWindow::CommandLineChanged);
+    connect(line_, &CommandLineModel::Changed, this, &CalculatorWindow::ShowCommandLine);
+    connect(commandLine_, &QLineEdit::textChanged, this, &CalculatorWindow::FollowCommandLine);
+    connect(commandLine_, &QLineEdit::selectionChanged, this, &CalculatorWindow::FollowCommandLine);
+    connect(commandLine_, &QLineEdit::cursorPositionChanged, this,
+            &CalculatorWindow::FollowCommandLine);
+    connect(commandLine_, &CommandLineEdit::UndoRequested, this, &CalculatorWindow::UndoEdit);
+    connect(commandLine_, &CommandLineEdit::RedoRequested, this, &CalculatorWindow::RedoEdit);
     // After the event that brought the text, which may be a drop that waits for its answer.
     connect(commandLine_, &CommandLineEdit::TextRefused, this, &CalculatorWindow::ShowTextRefused,
+            Qt::QueuedConnection);
+    connect(line_, &CommandLineModel::Refused, this, &CalculatorWindow::ShowTextRefused,
             Qt::QueuedConnection);
     return commandLine_;
 }

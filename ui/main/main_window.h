@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/main/window_commands.h"
+
 class QKeyEvent;
 class QListView;
 class QSessionManager;
@@ -19,6 +21,7 @@ namespace numora {
 
 class CalculatorSession;
 class CommandLineEdit;
+class CommandLineModel;
 class HistoryDelegate;
 class CatalogWindow;
 class PopupMenus;
@@ -28,7 +31,6 @@ struct CommandMenuState;
 struct MenuRow;
 struct PadButton;
 struct PopupMenuItem;
-struct Submenu;
 
 class CalculatorWindow : public QMainWindow {
     Q_OBJECT
@@ -39,8 +41,8 @@ public:
 
     QString PanelText(int panel) const;
 
-    // The command line's caret as last kept, where Enter in the history list inserts.
-    int SavedCaret() const { return savedCaret_; }
+    // The command line's text, selection, remembered caret and edits, which its field shows.
+    const CommandLineModel& CommandLine() const { return *line_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,11 +51,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The tables of the pad and the menus name the handlers.
-    friend std::span<const PadButton> PadButtons();
-    friend std::span<const Submenu> CommandMenuRows();
-    friend std::span<const MenuRow> HistoryMenuRows();
-
     static bool IsCarriageReturn(const QKeyEvent& key);
 
     // The controls, the pad and the menus.
@@ -61,8 +58,10 @@ private:
     QWidget* BuildHistoryList(QWidget* parent);
     QWidget* BuildCommandLine(QWidget* parent);
     QWidget* BuildPad(QWidget* parent);
-    // A pad button's handler, or its token put in at the caret.
+    // A pad button's command, or its token put in at the caret.
     void PadPressed(const PadButton& button);
+    // What a button or a menu item does.
+    void Run(WindowCommand command);
     void BuildStatusBar();
     void BuildMenus(PopupMenus& menus);
     // The rows as menu items that act on this window; the command line's state enables those
@@ -95,28 +94,23 @@ private:
     void SetPanelText(int panel, const QString& text);
     void ScrollHistoryToEnd();
 
-    // Command line editing. Every insertion goes through InsertIntoCommandLine, which refuses a
-    // text that would make the line too long and leaves the focus in the line, as each command
-    // that changes its text does.
-    void InsertIntoCommandLine(const QString& text, int advance);
+    // Command line editing. The commands edit the model, which the field then shows; each command
+    // that changes the text leaves the focus in the line. What the field does by itself the model
+    // follows.
+    void ShowCommandLine();
+    void FollowCommandLine();
     void ShowTextRefused(qsizetype length);
-    void InsertTokenAtCaret(std::string_view token);
+    void InsertToken(const QString& token);
+    void InsertText(const QString& text);
     // The catalog's Add: text in place of the selection or at the caret.
     void InsertCatalogText(const QString& text);
-    void InsertDecimalSeparator();
-    void DeleteBackward();
-    void MoveCaretLeft();
-    void MoveCaretRight();
-    void ClearFromCaret();
+    void EditCommandLine(void (CommandLineModel::*edit)());
     void ClearAll();
     void PasteTrimmed();
     void CopyFromFocused();
-    void Exit();
-    void CopyCommandSelection();
-    void CutCommandSelection();
-    void PasteIntoCommandLine();
-    void SelectAllOfCommandLine();
-    void DeleteCommandSelection();
+    // Undo and redo of the command line's edits; Clear all's step takes the history along.
+    void UndoEdit();
+    void RedoEdit();
     void CommandLineChanged();
     bool CommandLineKey(const QKeyEvent& key);
 
@@ -130,11 +124,16 @@ private:
     bool HistoryKey(const QKeyEvent& key);
     void CopySelectedLine();
     void CopyAndAddSelectedLine();
+    // The history's lines back as Clear all found them, and the command line's too while Clear all
+    // is its last edit.
+    void UndoClearAll();
 
     CalculatorSession& session_;
+    CommandLineModel* line_ = nullptr;
     CommandLineEdit* commandLine_ = nullptr;
+    // While the field is being made to show the model, its signals are not followed.
+    bool showingLine_ = false;
     QListView* history_ = nullptr;
-    int savedCaret_ = 0;
     QPointer<CatalogWindow> lastCatalog_;
     HistoryDelegate* historyDelegate_ = nullptr;
     std::array<StatusPanel*, 3> panels_{};

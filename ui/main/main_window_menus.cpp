@@ -4,11 +4,11 @@
 #include <QMenu>
 
 #include "session/calculator_session.h"
+#include "session/command_line_model.h"
 #include "session/history_model.h"
 #include "ui/common/clipboard_text.h"
 #include "ui/common/menu_rules.h"
 #include "ui/common/popup_menus.h"
-#include "ui/common/token_insertion.h"
 #include "ui/main/command_line_edit.h"
 #include "ui/main/main_window.h"
 #include "ui/main/menu_items.h"
@@ -25,12 +25,19 @@ void CalculatorWindow::BuildMenus(PopupMenus& menus) {
     }
     menus.Attach(commandLine_, command)->setObjectName(QStringLiteral("commandMenu"));
 
-    // Copy and Add act on the selected line, and are off as the window starts.
-    std::vector<PopupMenuItem> history = MenuItemsOf(HistoryMenuRows(), atStart);
-    for (PopupMenuItem& item : history) {
-        item.enabled = [this](bool current) {
-            return RowItemsEnabled(session_.History().rowCount(), SelectedLine() >= 0, current);
-        };
+    // Copy and Add act on the selected line, and are off as the window starts; Undo clear all is
+    // on while the session keeps the lines Clear all took.
+    const std::span<const MenuRow> rows = HistoryMenuRows();
+    std::vector<PopupMenuItem> history = MenuItemsOf(rows, atStart);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        PopupMenuItem& item = history[row];
+        if (rows[row].command == WindowCommand::UndoClearAll) {
+            item.enabled = [this](bool) { return session_.CanRestoreClearedHistory(); };
+        } else {
+            item.enabled = [this](bool current) {
+                return RowItemsEnabled(session_.History().rowCount(), SelectedLine() >= 0, current);
+            };
+        }
         item.enabledAtStart = false;
     }
     menus.Attach(history_, history)->setObjectName(QStringLiteral("historyMenu"));
@@ -44,10 +51,10 @@ std::vector<PopupMenuItem> CalculatorWindow::MenuItemsOf(std::span<const MenuRow
             PopupMenuItem{.name = row.name,
                           .caption = QCoreApplication::translate(kMenuContext, row.caption),
                           .shortcut = QKeySequence(row.shortcut)});
-        if (row.handler != nullptr) {
-            item.trigger = [this, handler = row.handler] { (this->*handler)(); };
+        if (row.command != WindowCommand::None) {
+            item.trigger = [this, command = row.command] { Run(command); };
         } else if (!row.token.empty()) {
-            item.trigger = [this, token = row.token] { InsertTokenAtCaret(token); };
+            item.trigger = [this, token = QString::fromUtf8(row.token)] { InsertToken(token); };
         }
         if (row.state != nullptr) {
             item.enabled = [this, state = row.state](bool) { return CommandMenuStateNow().*state; };
@@ -58,8 +65,11 @@ std::vector<PopupMenuItem> CalculatorWindow::MenuItemsOf(std::span<const MenuRow
 }
 
 CommandMenuState CalculatorWindow::CommandMenuStateNow() const {
-    return CommandMenuStateFor(ClipboardHasText(), commandLine_->text().isEmpty(),
-                               SelectionOf(*commandLine_).length);
+    CommandMenuState state =
+        CommandMenuStateFor(ClipboardHasText(), line_->Text().isEmpty(), line_->SelectionLength());
+    state.undo = line_->CanUndo();
+    state.redo = line_->CanRedo();
+    return state;
 }
 
 }  // namespace numora

@@ -5,37 +5,47 @@
 
 #include "engine/functions.h"
 #include "ui/common/menu_rules.h"
-#include "ui/main/main_window.h"
 
 namespace numora {
 
 std::span<const Submenu> CommandMenuRows() {
     static constexpr std::array kEdit = {
+        MenuRow{.name = "commandUndo",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Undo"),
+                .shortcut = "Ctrl+Z",
+                .command = WindowCommand::Undo,
+                .state = &CommandMenuState::undo},
+        MenuRow{.name = "commandRedo",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Redo"),
+                .shortcut = "Ctrl+Y",
+                .command = WindowCommand::Redo,
+                .state = &CommandMenuState::redo},
+        MenuRow{},  // separator
         MenuRow{.name = "commandCopy",
                 .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Copy"),
                 .shortcut = "Ctrl+C",
-                .handler = &CalculatorWindow::CopyCommandSelection,
+                .command = WindowCommand::CopySelection,
                 .state = &CommandMenuState::copy},
         MenuRow{.name = "commandCut",
                 .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Cut"),
                 .shortcut = "Ctrl+X",
-                .handler = &CalculatorWindow::CutCommandSelection,
+                .command = WindowCommand::CutSelection,
                 .state = &CommandMenuState::cut},
         MenuRow{.name = "commandPaste",
                 .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Paste"),
                 .shortcut = "Ctrl+V",
-                .handler = &CalculatorWindow::PasteIntoCommandLine,
+                .command = WindowCommand::PasteIntoLine,
                 .state = &CommandMenuState::paste},
         MenuRow{},  // separator
         MenuRow{.name = "commandSelectAll",
                 .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Select all"),
                 .shortcut = "Ctrl+A",
-                .handler = &CalculatorWindow::SelectAllOfCommandLine,
+                .command = WindowCommand::SelectAll,
                 .state = &CommandMenuState::selectAll},
         MenuRow{.name = "commandDelete",
                 .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Delete"),
                 .shortcut = "Ctrl+Del",
-                .handler = &CalculatorWindow::DeleteCommandSelection,
+                .command = WindowCommand::DeleteSelection,
                 .state = &CommandMenuState::del},
     };
 
@@ -117,11 +127,16 @@ std::span<const MenuRow> HistoryMenuRows() {
         MenuRow{.name = "historyCopy",
                 .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Copy"),
                 .shortcut = "Ctrl+C",
-                .handler = &CalculatorWindow::CopySelectedLine},
+                .command = WindowCommand::CopyLine},
         MenuRow{.name = "historyAdd",
                 .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Add"),
                 .shortcut = "Ctrl+A",
-                .handler = &CalculatorWindow::CopyAndAddSelectedLine},
+                .command = WindowCommand::CopyAndAddLine},
+        MenuRow{},  // separator
+        MenuRow{.name = "historyUndoClearAll",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Undo clear all"),
+                .shortcut = "Ctrl+Z",
+                .command = WindowCommand::UndoClearAll},
     };
     return kHistoryMenu;
 }

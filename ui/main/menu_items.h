@@ -4,9 +4,10 @@
 #include <span>
 #include <string_view>
 
+#include "ui/main/window_commands.h"
+
 namespace numora {
 
-class CalculatorWindow;
 struct CommandMenuState;
 
 // The captions are English: words are marked for translation in this context, function names are
@@ -18,8 +19,8 @@ struct MenuRow {
     const char* name = "";      // the object name
     const char* caption = "";   // UTF-8
     const char* shortcut = "";  // as QKeySequence reads it ("Ctrl+C"), or empty
-    // The item runs the handler or, without one, inserts the token (UTF-8) at the caret.
-    void (CalculatorWindow::*handler)() = nullptr;
+    // The item runs the command or, without one, inserts the token (UTF-8) at the caret.
+    WindowCommand command = WindowCommand::None;
     std::string_view token = {};
     // The command line's state that enables the item; none: always enabled.
     bool CommandMenuState::*state = nullptr;

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/functions.h"
-#include "ui/main/main_window.h"
 
 namespace numora {
 namespace {
@@ -66,21 +65,21 @@ std::span<const PadButton> PadButtons() {
             .name = "backButton",
             .cell = {0, 5},
             .face = PadFace::Back,
-            .handler = &CalculatorWindow::DeleteBackward,
+            .command = WindowCommand::Back,
             .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Back"),
             .accessibleDescription = QT_TRANSLATE_NOOP(
                 "numora::ButtonPad", "Deletes the selection, or the character before the caret")},
         PadButton{.name = "previousLineButton",
                   .cell = {0, 6},
                   .face = PadFace::Up,
-                  .handler = &CalculatorWindow::SelectPreviousLine,
+                  .command = WindowCommand::PreviousLine,
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Previous line"),
                   .accessibleDescription = QT_TRANSLATE_NOOP(
                       "numora::ButtonPad", "Selects the previous line of the history")},
         PadButton{.name = "clearButton",
                   .cell = {0, 7},
                   .caption = QT_TRANSLATE_NOOP("numora::ButtonPad", "Clear"),
-                  .handler = &CalculatorWindow::ClearFromCaret,
+                  .command = WindowCommand::Clear,
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Clear"),
                   .accessibleDescription =
                       QT_TRANSLATE_NOOP("numora::ButtonPad",
@@ -89,14 +88,17 @@ std::span<const PadButton> PadButtons() {
         PadButton{.name = "clearAllButton",
                   .cell = {0, 9},
                   .caption = QT_TRANSLATE_NOOP("numora::ButtonPad", "Clear &all"),
-                  .handler = &CalculatorWindow::ClearAll,
+                  .command = WindowCommand::ClearAll,
+                  .toolTip = QT_TRANSLATE_NOOP("numora::ButtonPad",
+                                               "Empties the command line and the history. Ctrl+Z "
+                                               "brings them back until the next evaluation."),
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Clear all"),
                   .accessibleDescription = QT_TRANSLATE_NOOP(
                       "numora::ButtonPad", "Empties the command line and the history")},
         PadButton{.name = "catalogButton",
                   .cell = {0, 10},
                   .caption = QT_TRANSLATE_NOOP("numora::ButtonPad", "&Catalog"),
-                  .handler = &CalculatorWindow::OpenCatalog,
+                  .command = WindowCommand::Catalog,
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Catalog"),
                   .accessibleDescription = QT_TRANSLATE_NOOP(
                       "numora::ButtonPad",
@@ -141,7 +143,7 @@ std::span<const PadButton> PadButtons() {
         PadButton{.name = "leftButton",
                   .cell = {1, 5},
                   .face = PadFace::Left,
-                  .handler = &CalculatorWindow::MoveCaretLeft,
+                  .command = WindowCommand::Left,
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Left"),
                   .accessibleDescription = QT_TRANSLATE_NOOP(
                       "numora::ButtonPad", "Moves the caret one character to the left")},
@@ -149,21 +151,21 @@ std::span<const PadButton> PadButtons() {
             .name = "addButton",
             .cell = {1, 6},
             .caption = QT_TRANSLATE_NOOP("numora::ButtonPad", "Add"),
-            .handler = &CalculatorWindow::AddSelectedLine,
+            .command = WindowCommand::Add,
             .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Add"),
             .accessibleDescription = QT_TRANSLATE_NOOP(
                 "numora::ButtonPad", "Inserts the selected history line into the command line")},
         PadButton{.name = "rightButton",
                   .cell = {1, 7},
                   .face = PadFace::Right,
-                  .handler = &CalculatorWindow::MoveCaretRight,
+                  .command = WindowCommand::Right,
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Right"),
                   .accessibleDescription = QT_TRANSLATE_NOOP(
                       "numora::ButtonPad", "Moves the caret one character to the right")},
         PadButton{.name = "textButton",
                   .cell = {1, 10},
                   .caption = QT_TRANSLATE_NOOP("numora::ButtonPad", "&Text"),
-                  .handler = &CalculatorWindow::OpenHistoryText,
+                  .command = WindowCommand::Text,
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Text"),
                   .accessibleDescription = QT_TRANSLATE_NOOP(
                       "numora::ButtonPad",
@@ -208,7 +210,7 @@ std::span<const PadButton> PadButtons() {
         PadButton{.name = "copyButton",
                   .cell = {2, 5},
                   .caption = QT_TRANSLATE_NOOP("numora::ButtonPad", "Copy"),
-                  .handler = &CalculatorWindow::CopyFromFocused,
+                  .command = WindowCommand::Copy,
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Copy"),
                   .accessibleDescription =
                       QT_TRANSLATE_NOOP("numora::ButtonPad",
@@ -217,14 +219,14 @@ std::span<const PadButton> PadButtons() {
         PadButton{.name = "nextLineButton",
                   .cell = {2, 6},
                   .face = PadFace::Down,
-                  .handler = &CalculatorWindow::SelectNextLine,
+                  .command = WindowCommand::NextLine,
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Next line"),
                   .accessibleDescription = QT_TRANSLATE_NOOP(
                       "numora::ButtonPad", "Selects the next line of the history")},
         PadButton{.name = "pasteButton",
                   .cell = {2, 7},
                   .caption = QT_TRANSLATE_NOOP("numora::ButtonPad", "Paste"),
-                  .handler = &CalculatorWindow::PasteTrimmed,
+                  .command = WindowCommand::Paste,
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Paste"),
                   .accessibleDescription = QT_TRANSLATE_NOOP(
                       "numora::ButtonPad",
@@ -291,7 +293,7 @@ std::span<const PadButton> PadButtons() {
             .name = "helpButton",
             .cell = {3, 9},
             .caption = QT_TRANSLATE_NOOP("numora::ButtonPad", "&Help"),
-            .handler = &CalculatorWindow::OpenAboutBox,
+            .command = WindowCommand::About,
             .toolTip = QT_TRANSLATE_NOOP("numora::ButtonPad", "About Numora..."),
             .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Help"),
             .accessibleDescription = QT_TRANSLATE_NOOP("numora::ButtonPad", "Shows the about box")},
@@ -314,7 +316,7 @@ std::span<const PadButton> PadButtons() {
                   .cell = {4, 2},
                   .face = PadFace::DecimalSeparator,
                   .font = kDigit,
-                  .handler = &CalculatorWindow::InsertDecimalSeparator,
+                  .command = WindowCommand::DecimalSeparator,
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Decimal point"),
                   .accessibleDescription = QT_TRANSLATE_NOOP(
                       "numora::ButtonPad", "Inserts the decimal separator of the locale")},
@@ -329,7 +331,7 @@ std::span<const PadButton> PadButtons() {
                   .cell = {4, 4, 2},
                   .caption = QT_TRANSLATE_NOOP("numora::ButtonPad", "Enter"),
                   .font = kBold,
-                  .handler = &CalculatorWindow::Evaluate,
+                  .command = WindowCommand::Enter,
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Enter"),
                   .accessibleDescription = QT_TRANSLATE_NOOP(
                       "numora::ButtonPad",
@@ -352,14 +354,14 @@ std::span<const PadButton> PadButtons() {
             .name = "optionsButton",
             .cell = {4, 9},
             .caption = QT_TRANSLATE_NOOP("numora::ButtonPad", "&Options"),
-            .handler = &CalculatorWindow::OpenOptions,
+            .command = WindowCommand::Options,
             .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Options"),
             .accessibleDescription = QT_TRANSLATE_NOOP(
                 "numora::ButtonPad", "Opens the options: angle unit, decimals and font sizes")},
         PadButton{.name = "exitButton",
                   .cell = {4, 10},
                   .caption = QT_TRANSLATE_NOOP("numora::ButtonPad", "E&xit"),
-                  .handler = &CalculatorWindow::Exit,
+                  .command = WindowCommand::Exit,
                   .accessibleName = QT_TRANSLATE_NOOP("numora::ButtonPad", "Exit"),
                   .accessibleDescription = QT_TRANSLATE_NOOP(
                       "numora::ButtonPad", "Saves the history and ends the calculator")},

@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
-namespace numora {
+#include "ui/main/window_commands.h"
 
-class CalculatorWindow;
+namespace numora {
 
 // The pad's grid has five rows. Columns 0 to 7 hold the narrow buttons, column 8 the line that
 // separates them from the wide buttons of columns 9 and 10.
@@ -42,8 +42,8 @@ struct PadButton {
     PadFace face = PadFace::Caption;
     const char* caption = "";  // UTF-8, "&" marks the Alt mnemonic
     ButtonFont font = {};
-    // A press runs the handler or, without one, inserts the token (UTF-8) at the caret.
-    void (CalculatorWindow::*handler)() = nullptr;
+    // A press runs the command or, without one, inserts the token (UTF-8) at the caret.
+    WindowCommand command = WindowCommand::None;
     std::string_view token = {};
     const char* toolTip = "";
     // What assistive technology tells of the button: a name (the picture buttons have no caption,

@@ -20,7 +20,6 @@
 #include "ui/catalog/catalog_page.h"
 #include "ui/catalog/catalog_window.h"
 #include "ui/common/message_box.h"
-#include "ui/common/token_insertion.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -43,11 +42,9 @@ protected:
 
     CatalogWindow& Open(char separator = '.') {
         window = new CatalogWindow(&commandLine, separator);
-        // As the calculator takes the catalog's Add.
+        // As the calculator takes the catalog's Add: in place of the selection, the caret behind.
         QObject::connect(window, &CatalogWindow::AddRequested, &commandLine,
-                         [this](const QString& text) {
-                             InsertToken(commandLine, text, static_cast<int>(text.size()));
-                         });
+                         [this](const QString& text) { commandLine.insert(text); });
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));

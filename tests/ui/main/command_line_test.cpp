@@ -148,6 +148,49 @@ TEST_F(CommandLineTest, ClearAllEmptiesTheLineAndTheHistory) {
     EXPECT_TRUE(HistoryLines().isEmpty());
 }
 
+// Ctrl+Z right after Clear all brings back the line and the history, saved; Ctrl+Y clears them
+// again.
+TEST_F(CommandLineTest, UndoRightAfterClearAllBringsTheHistoryBack) {
+    SetHistoryLines({"2+3", "   5"});
+    SetLine("7", 1);
+    Press("clearAllButton");
+    ASSERT_TRUE(HistoryLines().isEmpty());
+    QTest::keyClick(&Line(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Line().text(), "7");
+    EXPECT_EQ(HistoryLines(), QStringList({"2+3", "   5"}));
+    QTest::keyClick(&Line(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Line().text(), "");
+    EXPECT_TRUE(HistoryLines().isEmpty());
+    QTest::keyClick(&Line(), Qt::Key_Z, Qt::ControlModifier);
+
+    OpenWindow();
+    EXPECT_EQ(HistoryLines(), QStringList({"2+3", "   5"}));
+}
+
+// The history's menu brings the lines back after other edits too, until the next evaluation.
+TEST_F(CommandLineTest, UndoClearAllInTheHistorysMenuLastsUntilTheNextEvaluation) {
+    SetHistoryLines({"2+3", "   5"});
+    emit HistoryMenu()->aboutToShow();
+    EXPECT_FALSE(Item("historyUndoClearAll").isEnabled());
+    Press("clearAllButton");
+    Press("oneButton");
+    emit HistoryMenu()->aboutToShow();
+    ASSERT_TRUE(Item("historyUndoClearAll").isEnabled());
+    Item("historyUndoClearAll").trigger();
+    EXPECT_EQ(HistoryLines(), QStringList({"2+3", "   5"}));
+    EXPECT_EQ(Line().text(), "1");
+
+    Press("clearAllButton");
+    QTest::keyClicks(&Line(), "1+1");
+    Press("enterButton");
+    emit HistoryMenu()->aboutToShow();
+    EXPECT_FALSE(Item("historyUndoClearAll").isEnabled());
+    List().setFocus();
+    QTest::keyClick(&List(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(HistoryLines(), QStringList({"1+1", "   2"}));
+    EXPECT_TRUE(Button("clearAllButton").toolTip().contains("Ctrl+Z"));
+}
+
 TEST_F(CommandLineTest, PasteButtonInsertsTheTrimmedClipboardText) {
     SetClipboard("  7 ");
     SetLine("12", 1);
@@ -271,14 +314,14 @@ TEST_F(CommandLineTest, ShortcutsOfDisabledItemsAreUsedUp) {
 
 TEST_F(CommandLineTest, ChangesAndArrowKeysRememberTheCaret) {
     QTest::keyClicks(&Line(), "123");
-    EXPECT_EQ(window->SavedCaret(), 3);
+    EXPECT_EQ(window->CommandLine().SavedCaret(), 3);
     QTest::keyClick(&Line(), Qt::Key_Left);
-    EXPECT_EQ(window->SavedCaret(), 3);
+    EXPECT_EQ(window->CommandLine().SavedCaret(), 3);
     EXPECT_EQ(Line().cursorPosition(), 2);
     QTest::keyClick(&Line(), Qt::Key_Left);
-    EXPECT_EQ(window->SavedCaret(), 2);
+    EXPECT_EQ(window->CommandLine().SavedCaret(), 2);
     QTest::keyClick(&Line(), Qt::Key_Home);
-    EXPECT_EQ(window->SavedCaret(), 2);
+    EXPECT_EQ(window->CommandLine().SavedCaret(), 2);
 }
 
 // A change of the text scrolls the history to its end, and moves neither the focus nor the active
@@ -350,6 +393,93 @@ TEST_F(CommandLineTest, PastedLineBreaksAndTabsArriveAsBlanks) {
         EXPECT_EQ(Line().text(), way.line) << way.how;
         Press("enterButton");
         EXPECT_EQ(HistoryLines().last(), "   18") << way.how;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// Every edit is a step of undo, whoever made it: typing, the pad, Back, Clear and the field's
+// own cut. Selecting the whole line, as Enter does, is none.
+TEST_F(CommandLineTest, UndoAndRedoGoThroughEveryEditStepByStep) {
+    QTest::keyClicks(&Line(), "12");
+    Press("plusButton");
+    Press("threeButton");
+    const auto undo = [this] { QTest::keyClick(&Line(), Qt::Key_Z, Qt::ControlModifier); };
+    undo();
+    EXPECT_EQ(Line().text(), "12+");
+    undo();
+    EXPECT_EQ(Line().text(), "12");
+    EXPECT_EQ(Line().cursorPosition(), 2);
+    QTest::keyClick(&Line(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Line().text(), "12+");
+    QTest::keyClick(&Line(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Line().text(), "12+3");
+
+    Press("enterButton");
+    ASSERT_EQ(Line().selectedText(), "12+3");
+    Press("backButton");
+    EXPECT_EQ(Line().text(), "");
+    undo();
+    EXPECT_EQ(Line().text(), "12+3");
+    Press("leftButton");
+    Press("clearButton");
+    EXPECT_EQ(Line().text(), "");
+    undo();
+    EXPECT_EQ(Line().text(), "12+3");
+    QTest::keyClick(&Line(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&Line(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Line().text(), "");
+    undo();
+    EXPECT_EQ(Line().text(), "12+3");
+    EXPECT_EQ(Focused(), &Line());
+}
+
+TEST_F(CommandLineTest, UndoAndRedoItemsFollowWhatThereIsToTakeBack) {
+    emit CommandMenu()->aboutToShow();
+    EXPECT_FALSE(Item("commandUndo").isEnabled());
+    EXPECT_FALSE(Item("commandRedo").isEnabled());
+
+    Press("sinButton");
+    emit CommandMenu()->aboutToShow();
+    EXPECT_TRUE(Item("commandUndo").isEnabled());
+    Item("commandUndo").trigger();
+    EXPECT_EQ(Line().text(), "");
+    emit CommandMenu()->aboutToShow();
+    EXPECT_FALSE(Item("commandUndo").isEnabled());
+    ASSERT_TRUE(Item("commandRedo").isEnabled());
+    Item("commandRedo").trigger();
+    EXPECT_EQ(Line().text(), "sin()");
+    EXPECT_EQ(Line().cursorPosition(), 4);
+}
+
+// The pad's caption "π", and "×", "÷" and "−" (U+2212) as other programs and web pages write them,
+// arrive as the engine reads them, typed or pasted; the history keeps what was evaluated.
+TEST_F(CommandLineTest, MathCharactersArriveAsTheEngineReadsThem) {
+    const QString written = QString::fromUtf8("6÷2×π−1");
+    const struct {
+        const char* how;
+        std::function<void()> bringIn;
+    } ways[] = {
+        {"typed",
+         [&] {
+             // As a keyboard layout or an input method types them: QTest knows no such keys.
+             for (const QChar character : written) {
+                 QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+                 QApplication::sendEvent(&Line(), &press);
+             }
+         }},
+        {"Ctrl+V", [this] { QTest::keyClick(&Line(), Qt::Key_V, Qt::ControlModifier); }},
+        {"the Paste button", [this] { Press("pasteButton"); }},
+        {"a drop", [&] { DropOnLine(written); }},
+    };
+    for (const auto& way : ways) {
+        SetClipboard(written);
+        SetLine("", 0);
+        way.bringIn();
+        EXPECT_EQ(Line().text(), "6/2*pi-1") << way.how;
+        Press("enterButton");
+        EXPECT_EQ(HistoryLines().mid(HistoryLines().size() - 2).join('|').toStdString(),
+                  "6/2*pi-1|   8.4247779608")
+            << way.how;
     }
     EXPECT_TRUE(messages.empty());
 }

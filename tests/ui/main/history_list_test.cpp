@@ -154,8 +154,70 @@ TEST_F(HistoryListTest, EnterInTheListInsertsAtTheRememberedCaret) {
     QTest::keyClick(&List(), Qt::Key_Return);
     EXPECT_EQ(Line().text(), "12534");
     EXPECT_EQ(Line().cursorPosition(), 3);
-    EXPECT_EQ(window->SavedCaret(), 2);
+    EXPECT_EQ(window->CommandLine().SavedCaret(), 2);
     EXPECT_EQ(Focused(), &Line());
+}
+
+// Enter leaves the whole line selected; Up and Enter in the list then put the result in its
+// place, as a typed character or a pad button would.
+TEST_F(HistoryListTest, EnterInTheListReplacesTheLineEnterLeftSelected) {
+    QTest::keyClicks(&Line(), "2+2");
+    QTest::keyClick(&Line(), Qt::Key_Return);
+    QTest::keyClick(&Line(), Qt::Key_Up);
+    QTest::keyClick(&List(), Qt::Key_Return);
+    EXPECT_EQ(Line().text(), "4");
+    EXPECT_EQ(Line().cursorPosition(), 1);
+    EXPECT_EQ(Focused(), &Line());
+}
+
+// The pad leaves the caret inside the parentheses, and that is where the line goes in.
+TEST_F(HistoryListTest, EnterInTheListInsertsWhereThePadLeftTheCaret) {
+    QTest::keyClicks(&Line(), "(5)");
+    QTest::keyClick(&Line(), Qt::Key_Left);
+    Press("sevenButton");
+    QTest::keyClick(&Line(), Qt::Key_Up);
+    QTest::keyClick(&List(), Qt::Key_Return);
+    EXPECT_EQ(Line().text(), "(575)");
+    EXPECT_EQ(Line().cursorPosition(), 4);
+}
+
+// As a shell's history: after each new result, Up starts from it.
+TEST_F(HistoryListTest, AfterANewResultUpStartsFromTheNewestLine) {
+    QTest::keyClicks(&Line(), "1+1");
+    QTest::keyClick(&Line(), Qt::Key_Return);
+    QTest::keyClick(&Line(), Qt::Key_Up);
+    QTest::keyClick(&List(), Qt::Key_Up);
+    QTest::keyClick(&List(), Qt::Key_Down);
+    ASSERT_EQ(Focused(), &List());
+    Line().setFocus();
+    QTest::keyClicks(&Line(), "5*5");
+    QTest::keyClick(&Line(), Qt::Key_Return);
+    QTest::keyClick(&Line(), Qt::Key_Up);
+    EXPECT_EQ(SelectedRow(), 7);
+    EXPECT_EQ(List().model()->index(7, 0).data().toString(), "   25");
+}
+
+// A character typed in the list goes to the command line in place of its selection, and the focus
+// with it; the keys that move keep their meaning in the list.
+TEST_F(HistoryListTest, TypingInTheListTypesIntoTheCommandLine) {
+    QTest::keyClicks(&Line(), "3*3");
+    QTest::keyClick(&Line(), Qt::Key_Return);
+    QTest::keyClick(&Line(), Qt::Key_Up);
+    QTest::keyClick(&List(), Qt::Key_Up);
+    EXPECT_EQ(SelectedRow(), 4);
+    QTest::keyClick(&List(), Qt::Key_End);
+    EXPECT_EQ(SelectedRow(), 5);
+    EXPECT_EQ(Line().text(), "3*3");
+    QTest::keyClick(&List(), Qt::Key_7);
+    EXPECT_EQ(Line().text(), "7");
+    EXPECT_EQ(Focused(), &Line());
+    QTest::keyClick(&Line(), Qt::Key_Plus);
+    EXPECT_EQ(Line().text(), "7+");
+
+    List().setFocus();
+    QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), "9");
+    EXPECT_EQ(Focused(), &List());
 }
 
 TEST_F(HistoryListTest, CopyPutsTheTrimmedLineOnTheClipboardAndAddInsertsIt) {

@@ -4,8 +4,8 @@
 
 #include "catalog/catalog_content.h"
 #include "engine/evaluate.h"
+#include "session/line_editing.h"
 #include "ui/common/code_page_text.h"
-#include "ui/common/token_insertion.h"
 #include "ui/main/menu_items.h"
 #include "ui/main/pad_buttons.h"
 

@@ -149,8 +149,12 @@ TEST_F(LayoutTest, EveryButtonHasItsPlaceFaceAndFont) {
         EXPECT_EQ(button.font().bold(), expected.bold);
         EXPECT_EQ(button.palette().color(QPalette::ButtonText),
                   window->palette().color(QPalette::ButtonText));
-        EXPECT_EQ(button.toolTip(),
-                  expected.name == std::string_view("helpButton") ? "About Numora..." : "");
+        const std::string_view name = expected.name;
+        EXPECT_EQ(button.toolTip().toStdString(),
+                  name == "helpButton"       ? "About Numora..."
+                  : name == "clearAllButton" ? "Empties the command line and the history. Ctrl+Z "
+                                               "brings them back until the next evaluation."
+                                             : "");
     }
 }
 
@@ -225,7 +229,10 @@ TEST_F(LayoutTest, MenusHoldTheirSubmenusItemsAndShortcuts) {
     } submenus[] = {
         {"editMenu",
          "Edit",
-         {{"commandCopy", "Copy", "Ctrl+C"},
+         {{"commandUndo", "Undo", "Ctrl+Z"},
+          {"commandRedo", "Redo", "Ctrl+Y"},
+          {"", ""},
+          {"commandCopy", "Copy", "Ctrl+C"},
           {"commandCut", "Cut", "Ctrl+X"},
           {"commandPaste", "Paste", "Ctrl+V"},
           {"", ""},
@@ -287,8 +294,10 @@ TEST_F(LayoutTest, MenusHoldTheirSubmenusItemsAndShortcuts) {
             ExpectItems(*actual.menu(), submenu.items);
         }
     }
-    ExpectItems(*HistoryMenu(),
-                {{"historyCopy", "Copy", "Ctrl+C"}, {"historyAdd", "Add", "Ctrl+A"}});
+    ExpectItems(*HistoryMenu(), {{"historyCopy", "Copy", "Ctrl+C"},
+                                 {"historyAdd", "Add", "Ctrl+A"},
+                                 {"", ""},
+                                 {"historyUndoClearAll", "Undo clear all", "Ctrl+Z"}});
 
     EXPECT_EQ(Item("commandDelete").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     EXPECT_EQ(Item("historyAdd").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "session/calculator_session.h"
+#include "session/command_line_model.h"
 #include "session/history_model.h"
 #include "tests/support/named_child.h"
 #include "ui/common/code_page_text.h"

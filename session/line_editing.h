@@ -13,6 +13,14 @@ struct EditedLine {
     bool operator==(const EditedLine&) const = default;
 };
 
+// The text with its selected run replaced by insertion, or with insertion put in at selStart when
+// selLength is 0 or negative. A start outside the text puts insertion in front of or behind it.
+QString InsertAtCaret(const QString& text, const QString& insertion, int selStart, int selLength);
+
+// How far the caret moves past an inserted token's start: between the parentheses of a function
+// call ("sin()"), behind any other token.
+int CaretAdvance(const QString& token);
+
 // Back: removes the selected run (length > 0), else the character before the caret.
 EditedLine Backspace(const QString& text, int start, int length);
 
@@ -27,5 +35,12 @@ int CaretRight(int textLength, int start, int length);
 // The text with each line break (CR, LF, VT, FF, NEL, and the line and paragraph separators) and
 // each tab turned into a blank, character for character, so that positions in it stay as they were.
 QString AsOneLine(QString text);
+
+// The text with the characters of mathematical writing ("π", "×", "÷", "−") spelt as the engine
+// reads them.
+QString WithPlainMathCharacters(QString text);
+
+// A text as it comes into the command line: one line, with plain math characters.
+QString AsExpressionText(const QString& text);
 
 }  // namespace numora

@@ -1,10 +1,7 @@
 // The command line's edit operations, without a window.
+#include "session/line_editing.h"
+
 #include <gtest/gtest.h>
-
-#include <QLineEdit>
-
-#include "ui/common/token_insertion.h"
-#include "ui/main/line_editing.h"
 
 namespace numora {
 namespace {
@@ -31,26 +28,19 @@ TEST(InsertAtCaret, ReplacesTheSelectionOrInsertsAtTheStart) {
     }
 }
 
-TEST(InsertToken, ReplacesTheFieldsSelectionAndPutsTheCaretBehindTheAdvance) {
-    QLineEdit field;
-    field.setText("2+3");
-    field.setCursorPosition(2);
-    field.cursorBackward(true, 1);  // "+" selected from its end
-    ASSERT_EQ(SelectionOf(field).start, 1);
-    ASSERT_EQ(SelectionOf(field).length, 1);
-    InsertToken(field, "sqrt()", 5);
-    EXPECT_EQ(field.text(), "2sqrt()3");
-    EXPECT_EQ(field.cursorPosition(), 6);
-    EXPECT_FALSE(field.hasSelectedText());
-    EXPECT_EQ(SelectionOf(field).start, 6);
-    EXPECT_EQ(SelectionOf(field).length, 0);
-}
-
 TEST(AsOneLine, TurnsEachLineBreakAndTabIntoABlank) {
     EXPECT_EQ(AsOneLine(QStringLiteral("  12+3\n*2\t \n")), "  12+3 *2   ");
     EXPECT_EQ(AsOneLine(QStringLiteral("1\r\n2\r3\v4\f5\u00856\u20287\u20298")),
               "1  2 3 4 5 6 7 8");
     EXPECT_EQ(AsOneLine(QStringLiteral("sin(30)\u00B2")), "sin(30)\u00B2");
+}
+
+// Line breaks become blanks before the characters of mathematical writing become plain, so that a
+// pasted "2 ×\n3" keeps a blank where each stood.
+TEST(AsExpressionText, IsOneLineWithPlainMathCharacters) {
+    EXPECT_EQ(AsExpressionText(QStringLiteral("2 \u00D7\n3")), "2 * 3");
+    EXPECT_EQ(AsExpressionText(QStringLiteral("\u2212\u03C0\u00F72")), "-pi/2");
+    EXPECT_EQ(AsExpressionText(QStringLiteral("sin(30)\u00B2")), "sin(30)\u00B2");
 }
 
 TEST(CaretAdvance, GoesBetweenTheParenthesesOfACallAndBehindAnyOtherToken) {

@@ -1,8 +1,23 @@
-#include "ui/main/line_editing.h"
+#include "session/line_editing.h"
 
 #include <algorithm>
 
+#include "base/math_characters.h"
+
 namespace numora {
+
+QString InsertAtCaret(const QString& text, const QString& insertion, int selStart, int selLength) {
+    const qsizetype length = text.size();
+    const qsizetype kept = selLength > 0 ? length - selStart - selLength : length - selStart;
+    const QString front = selStart <= 0 ? QString() : text.left(selStart);
+    const QString back = kept <= 0 ? QString() : text.right(kept);
+    return front + insertion + back;
+}
+
+int CaretAdvance(const QString& token) {
+    const auto length = static_cast<int>(token.size());
+    return token.endsWith(QLatin1String("()")) ? length - 1 : length;
+}
 
 EditedLine Backspace(const QString& text, int start, int length) {
     const int front = length > 0 ? start : std::max(start - 1, 0);
@@ -43,6 +58,16 @@ QString AsOneLine(QString text) {
         }
     }
     return text;
+}
+
+QString WithPlainMathCharacters(QString text) {
+    for (const MathCharacter& math : MathCharacters())
+        text.replace(QString::fromUtf8(math.character), QString::fromUtf8(math.spelling));
+    return text;
+}
+
+QString AsExpressionText(const QString& text) {
+    return WithPlainMathCharacters(AsOneLine(text));
 }
 
 }  // namespace numora
