@@ -112,7 +112,11 @@ protected:
         return missingItem_;
     }
 
-    void Press(const QString& name) const { QTest::mouseClick(&Button(name), Qt::LeftButton); }
+    // A press ends, as the user sees it, once the boxes of the notices it gave have shown.
+    void Press(const QString& name) const {
+        QTest::mouseClick(&Button(name), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    }
 
     // Presses the button and runs act on the modal dialog it shows, as soon as it shows. A dialog
     // that act leaves open, as after a failed assertion in it, is closed and fails the test, which
