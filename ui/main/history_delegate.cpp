@@ -7,9 +7,15 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "engine/evaluate.h"
 #include "ui/common/ui_font.h"
 
 namespace numora {
+namespace {
+
+constexpr qsizetype kLongestToolTip = static_cast<qsizetype>(kLongestExpression);
+
+}  // namespace
 
 void HistoryDelegate::SetFontSizes(int expressionPointSize, int resultPointSize) {
     expressionPointSize_ = expressionPointSize;
@@ -57,9 +63,16 @@ bool HistoryDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString line = index.data().toString();
-    const int width = QFontMetrics(LineFont(option.font, index.row())).horizontalAdvance(line);
+    // No character is narrower than a pixel: whether the line is cut shows within the row's width.
+    const int width = QFontMetrics(LineFont(option.font, index.row()))
+                          .horizontalAdvance(line.left(option.rect.width() + 1));
     if (width > option.rect.width()) {
-        QToolTip::showText(event->globalPos(), line, view->viewport(), option.rect);
+        // A tooltip lays its whole text out: a line longer than the command line can hold, which
+        // only a history written elsewhere has, shows up to that length.
+        const QString shown = line.size() > kLongestToolTip
+                                  ? line.left(kLongestToolTip) + QChar(0x2026)  // "…"
+                                  : line;
+        QToolTip::showText(event->globalPos(), shown, view->viewport(), option.rect);
     } else {
         QToolTip::hideText();
     }

@@ -296,6 +296,12 @@ TEST_F(HistoryListTest, ALineCutAtTheListsEdgeShowsWholeInItsTooltip) {
     EXPECT_EQ(tipAt(0).toStdString(), longLine.toStdString());
     EXPECT_EQ(tipAt(1).toStdString(), "");
     EXPECT_EQ(tipAt(2).toStdString(), "");
+
+    // A line of a megabyte, which only a history written elsewhere holds, shows as far as the
+    // longest line the command line can hold.
+    const QString huge = QString("2*").repeated(500000) + "2";
+    SetHistoryLines({huge, "   1"});
+    EXPECT_EQ(tipAt(0), huge.left(32767) + QChar(0x2026));
 }
 
 TEST_F(HistoryListTest, AHundredThousandLinesLoadAndScrollToTheEnd) {
