@@ -60,10 +60,14 @@ int Finish(numora::AnswerOutput& output, numora::ExitStatus status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef LC_MESSAGES
     // Only what numora-eval uses of the user's locale: its characters, its numbers and the
     // language of the system's messages. Each category more is files to read at every start.
     for (const int category : {LC_CTYPE, LC_NUMERIC, LC_MESSAGES})
         std::setlocale(category, "");
+#else
+    std::setlocale(LC_ALL, "");  // Windows' C library has no category for messages
+#endif
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     numora::UseUserLanguage();
     numora::EvalOptions options;
