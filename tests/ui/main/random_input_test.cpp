@@ -65,6 +65,15 @@ const std::vector<ShownMessage>& KnownMessages() {
     return known;
 }
 
+// A known message, or the refusal of a text that would make the command line too long, as a paste
+// of a clipboard past its limit is.
+bool IsKnown(const ShownMessage& message) {
+    return std::find(KnownMessages().begin(), KnownMessages().end(), message) !=
+               KnownMessages().end() ||
+           (message.kind == MessageKind::Information &&
+            message.text.startsWith("The text was not put into the command line: "));
+}
+
 class RandomInputTest : public WindowTest {
 protected:
     template <typename Container>
@@ -247,9 +256,7 @@ protected:
         ASSERT_LE(Line().text().size(), Line().maxLength());
         for (; checkedMessages_ < messages.size(); ++checkedMessages_) {
             const ShownMessage& message = messages[checkedMessages_];
-            ASSERT_NE(std::find(KnownMessages().begin(), KnownMessages().end(), message),
-                      KnownMessages().end())
-                << ::testing::PrintToString(message);
+            ASSERT_TRUE(IsKnown(message)) << ::testing::PrintToString(message);
         }
         const QStringList& lines = HistoryLines();
         ExpectWholePairs(lines);
