@@ -20,13 +20,6 @@ program=$(cd "$folder" && echo Numora-*/numora-eval.exe)
 printf '@"%%~dp0%s" > "%%~dp0answers.txt"\r\n@echo %%ERRORLEVEL%%> "%%~dp0status.txt"\r\n' \
     "${program//\//\\}" >"$folder/evaluate.bat"
 
-# "²" has no key on the virtual server's keyboard: xdotool would map one only for the moment it types
-# it, and a busy Wine may look the key up after the mapping is gone. A key of its own, mapped before
-# the console starts, is there all along.
-free_key=$(xmodmap -pke | awk 'NF == 3 { key = $2 } END { print key }')
-[ -n "$free_key" ] || fail "no free key for ²"
-xmodmap -e "keycode $free_key = twosuperior"
-
 wine wineconsole cmd /c 'C:\numora-console\evaluate.bat' &
 console_pid=$!
 console_window=
