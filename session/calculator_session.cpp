@@ -9,6 +9,7 @@
 #include "settings/errors.h"
 #include "settings/history_file_aside.h"
 #include "settings/history_files.h"
+#include "settings/history_line_kind.h"
 #include "settings/settings_file.h"
 #include "translations/message_text.h"
 
@@ -137,12 +138,19 @@ Evaluation CalculatorSession::Evaluate(std::string_view typed) {
     if (evaluation.outcome == Evaluation::Outcome::Value) {
         answer_ = evaluation.value;
         clearedHistory_.reset();
-        history_->AppendPair(evaluation.expression,
-                             "   " + FormatNumber(evaluation.value, separator));
+        history_->AppendPair(evaluation.expression, ResultLine(FormattedAnswer()));
         Give(WriteHistoryFile());
         emit AnswerChanged();
     }
     return evaluation;
+}
+
+QString CalculatorSession::AnswerText() const {
+    return QString::fromStdString(Cp1252ToUtf8(FormattedAnswer()));
+}
+
+std::string CalculatorSession::FormattedAnswer() const {
+    return FormatNumber(answer_, LocaleDecimalSeparator());
 }
 
 void CalculatorSession::ClearHistory() {

@@ -45,6 +45,9 @@ public:
     // The colour the settings give the command line, as 0x00BBGGRR; black when they name none.
     uint32_t CommandLineColor() const { return commandLineColor_; }
     long double Answer() const { return answer_; }
+    // The answer as the history, the status bar and screen readers give it, with the locale's
+    // decimal separator.
+    QString AnswerText() const;
     // The history's lines, as the history list shows them.
     HistoryModel& History() { return *history_; }
     const HistoryModel& History() const { return *history_; }
@@ -89,6 +92,7 @@ signals:
     void NoticeGiven(const numora::Notice& notice);
 
 private:
+    std::string FormattedAnswer() const;
     void ReadSettingsFile(std::string_view angleDefault);
     void CreateMissingSettingsFile();
     void LoadHistory();

@@ -1,6 +1,7 @@
 #include "session/history_model.h"
 
 #include "base/codepage.h"
+#include "engine/blank_trim.h"
 
 namespace numora {
 
@@ -9,13 +10,30 @@ int HistoryModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return Line(index.row());
+    switch (role) {
+        case Qt::DisplayRole:
+            return Line(index.row());
+        case KindRole:
+            return QVariant::fromValue(Kind(index.row()));
+        case ContentRole:
+            return QString::fromStdString(Cp1252ToUtf8(TrimBlanks(LineAt(index.row()))));
+        default:
+            return {};
+    }
 }
 
 QString HistoryModel::Line(int row) const {
-    return QString::fromStdString(Cp1252ToUtf8(lines_[static_cast<size_t>(row)]));
+    return QString::fromStdString(Cp1252ToUtf8(LineAt(row)));
+}
+
+HistoryLineKind HistoryModel::Kind(int row) const {
+    return KindOfLine(LineAt(row));
+}
+
+std::string_view HistoryModel::LineAt(int row) const {
+    return lines_[static_cast<size_t>(row)];
 }
 
 void HistoryModel::SetLines(HistoryLines lines) {

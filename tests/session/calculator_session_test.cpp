@@ -76,6 +76,29 @@ TEST_F(CalculatorSessionTest, AValueBecomesTheAnswerAndItsPairIsSavedAtOnce) {
     EXPECT_TRUE(notices.empty());
 }
 
+// What each line holds is told by the line, not by its place: a history that does not alternate
+// keeps every line's kind, and a result gives back its bare number.
+TEST_F(CalculatorSessionTest, EachHistoryLineSaysWhetherItIsAnExpressionOrAResult) {
+    session.History().SetLines({"   7", "1+1", "  3"});
+    session.Evaluate("1/4");
+    const struct {
+        HistoryLineKind kind;
+        const char* content;
+    } rows[] = {
+        {HistoryLineKind::Result, "7"},     {HistoryLineKind::Expression, "1+1"},
+        {HistoryLineKind::Expression, "3"}, {HistoryLineKind::Expression, "1/4"},
+        {HistoryLineKind::Result, "0.25"},
+    };
+    ASSERT_EQ(session.History().rowCount(), static_cast<int>(std::size(rows)));
+    for (int row = 0; row < session.History().rowCount(); ++row) {
+        const QModelIndex index = session.History().index(row);
+        EXPECT_EQ(index.data(HistoryModel::KindRole).value<HistoryLineKind>(), rows[row].kind)
+            << row;
+        EXPECT_EQ(index.data(HistoryModel::ContentRole).toString(), rows[row].content) << row;
+    }
+    EXPECT_EQ(session.AnswerText(), "0.25");
+}
+
 TEST_F(CalculatorSessionTest, WhatGivesNoValueLeavesTheAnswerAndTheHistoryAsTheyWere) {
     session.Load();
     session.Evaluate("5");

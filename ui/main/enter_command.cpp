@@ -1,9 +1,7 @@
 // The Enter command: the session evaluates the command line, and the window shows the outcome.
 #include <QListView>
 
-#include "engine/engine_settings.h"
 #include "engine/evaluate.h"
-#include "engine/number_text.h"
 #include "session/calculator_session.h"
 #include "session/command_line_model.h"
 #include "translations/message_text.h"
@@ -35,9 +33,7 @@ void CalculatorWindow::Evaluate() {
             line_->SelectAll();
             // Up starts again from the newest line, the result just added.
             history_->selectionModel()->clear();
-            AnnounceToScreenReaders(
-                *commandLine_,
-                FromCp1252(FormatNumber(evaluation.value, LocaleDecimalSeparator())));
+            AnnounceToScreenReaders(*commandLine_, session_.AnswerText());
             break;
         case Outcome::Empty:
             break;

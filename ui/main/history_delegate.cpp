@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "engine/evaluate.h"
+#include "session/history_model.h"
 #include "ui/common/ui_font.h"
 
 namespace numora {
@@ -22,8 +23,9 @@ void HistoryDelegate::SetFontSizes(int expressionPointSize, int resultPointSize)
     resultPointSize_ = resultPointSize;
 }
 
-QFont HistoryDelegate::LineFont(const QFont& listFont, int row) const {
-    const bool resultLine = row % 2 == 1;
+QFont HistoryDelegate::LineFont(const QFont& listFont, const QModelIndex& index) const {
+    const bool resultLine =
+        index.data(HistoryModel::KindRole).value<HistoryLineKind>() == HistoryLineKind::Result;
     QFont font = listFont;
     font.setBold(resultLine);
     font.setPointSizeF(UiPointSize(resultLine ? resultPointSize_ : expressionPointSize_));
@@ -40,7 +42,7 @@ void HistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                       option.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
     painter->setPen(
         option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(LineFont(option.font, index.row()));
+    painter->setFont(LineFont(option.font, index));
     // No character is narrower than a pixel, so a line never shows more characters than its
     // rectangle is wide; laying out the rest of a very long line would only cost time.
     painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
@@ -64,7 +66,7 @@ bool HistoryDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString line = index.data().toString();
     // No character is narrower than a pixel: whether the line is cut shows within the row's width.
-    const int width = QFontMetrics(LineFont(option.font, index.row()))
+    const int width = QFontMetrics(LineFont(option.font, index))
                           .horizontalAdvance(line.left(option.rect.width() + 1));
     if (width > option.rect.width()) {
         // A tooltip lays its whole text out: a line longer than the command line can hold, which

@@ -17,8 +17,8 @@ public:
     void SetLineHeight(int pixels) { lineHeight_ = pixels; }
     int LineHeight() const { return lineHeight_; }
 
-    // The font of the line at row, from the list's font.
-    QFont LineFont(const QFont& listFont, int row) const;
+    // The font of a line of the kind the row's data gives, from the list's font.
+    QFont LineFont(const QFont& listFont, const QModelIndex& index) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

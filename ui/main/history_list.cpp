@@ -7,11 +7,9 @@
 #include <QListView>
 #include <memory>
 
-#include "engine/blank_trim.h"
 #include "session/calculator_session.h"
 #include "session/command_line_model.h"
 #include "session/history_model.h"
-#include "ui/common/code_page_text.h"
 #include "ui/main/command_line_edit.h"
 #include "ui/main/main_window.h"
 
@@ -41,10 +39,10 @@ void CalculatorWindow::SelectLine(int row) {
     history_->scrollTo(index);
 }
 
-QString CalculatorWindow::TrimmedSelectedText() const {
+QString CalculatorWindow::SelectedLineContent() const {
     const int row = SelectedLine();
     return row < 0 ? QString()
-                   : FromCp1252(TrimBlanks(session_.History().Lines()[static_cast<size_t>(row)]));
+                   : session_.History().index(row).data(HistoryModel::ContentRole).toString();
 }
 
 void CalculatorWindow::SelectPreviousLine() {
@@ -62,7 +60,7 @@ void CalculatorWindow::SelectNextLine() {
 }
 
 void CalculatorWindow::AddSelectedLine() {
-    InsertText(TrimmedSelectedText());
+    InsertText(SelectedLineContent());
 }
 
 // Down on the last line goes on into the command line; Enter puts the selected line in place of the
@@ -79,7 +77,7 @@ bool CalculatorWindow::HistoryKey(const QKeyEvent& key) {
         commandLine_->setFocus();
     if (!IsCarriageReturn(key))
         return false;
-    line_->InsertAtSavedCaret(TrimmedSelectedText());
+    line_->InsertAtSavedCaret(SelectedLineContent());
     commandLine_->setFocus();
     return true;
 }
@@ -95,7 +93,7 @@ void CalculatorWindow::UndoClearAll() {
 // With no line selected nothing is written, so whatever the clipboard holds survives.
 void CalculatorWindow::CopySelectedLine() {
     if (SelectedLine() >= 0)
-        QGuiApplication::clipboard()->setText(TrimmedSelectedText());
+        QGuiApplication::clipboard()->setText(SelectedLineContent());
 }
 
 // Inserts what Copy puts on the clipboard; with no line selected that is the empty text, not

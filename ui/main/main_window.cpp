@@ -7,14 +7,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "engine/engine_settings.h"
 #include "engine/evaluate.h"
-#include "engine/number_text.h"
 #include "session/calculator_session.h"
 #include "session/command_line_model.h"
 #include "session/history_model.h"
 #include "settings/palette.h"
-#include "ui/common/code_page_text.h"
 #include "ui/common/popup_menus.h"
 #include "ui/common/readable_colors.h"
 #include "ui/common/ui_font.h"
@@ -131,9 +128,7 @@ void CalculatorWindow::SetPanelText(int panel, const QString& text) {
 }
 
 void CalculatorWindow::ShowAnswer() {
-    SetPanelText(
-        2,
-        tr("ans = %1").arg(FromCp1252(FormatNumber(session_.Answer(), LocaleDecimalSeparator()))));
+    SetPanelText(2, tr("ans = %1").arg(session_.AnswerText()));
 }
 
 void CalculatorWindow::ScrollHistoryToEnd() {

@@ -117,7 +117,7 @@ private:
     // History list.
     int SelectedLine() const;
     void SelectLine(int row);
-    QString TrimmedSelectedText() const;
+    QString SelectedLineContent() const;
     void SelectPreviousLine();
     void SelectNextLine();
     void AddSelectedLine();

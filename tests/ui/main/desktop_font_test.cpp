@@ -8,7 +8,6 @@
 
 #include "tests/support/clipped_controls.h"
 #include "tests/ui/main/window_fixture.h"
-#include "ui/main/history_delegate.h"
 
 namespace numora {
 namespace {
@@ -29,10 +28,6 @@ protected:
 
     // How much the window's 9-point design font has grown.
     qreal Scale() const { return window->font().pointSizeF() / 9; }
-    QFont LineFont(int row) const {
-        const auto& delegate = *qobject_cast<HistoryDelegate*>(List().itemDelegate());
-        return delegate.LineFont(List().font(), row);
-    }
     int LineHeight() const { return List().visualRect(List().model()->index(0, 0)).height(); }
 
     const QFont usual_ = QApplication::font();
@@ -65,10 +60,10 @@ TEST_P(LargerFontTest, TextsButtonsAndLayoutGrowWithItAndShowWhole) {
     }
     EXPECT_DOUBLE_EQ(window->statusBar()->font().pointSizeF(), 8 * Scale());
     EXPECT_DOUBLE_EQ(Line().font().pointSizeF(), 9 * Scale());
-    EXPECT_DOUBLE_EQ(LineFont(0).pointSizeF(), 8 * Scale());
-    EXPECT_DOUBLE_EQ(LineFont(1).pointSizeF(), 9 * Scale());
+    EXPECT_DOUBLE_EQ(HistoryLineFont(0).pointSizeF(), 8 * Scale());
+    EXPECT_DOUBLE_EQ(HistoryLineFont(1).pointSizeF(), 9 * Scale());
     for (int row : {0, 1})
-        EXPECT_LE(QFontMetrics(LineFont(row)).height(), LineHeight()) << row;
+        EXPECT_LE(QFontMetrics(HistoryLineFont(row)).height(), LineHeight()) << row;
     EXPECT_EQ(ClippedControls(*window).join("; ").toStdString(), "");
 }
 
@@ -78,11 +73,11 @@ TEST_P(LargerFontTest, TheOptionFontSizesScaleWithIt) {
     settings.historyFontSize = 10;
     settings.resultFontSize = 11;
     session->UseSettings(settings);
+    SetHistoryLines({"1+1", "   2"});
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(Line().font().pointSizeF(), 14 * Scale());
-    EXPECT_DOUBLE_EQ(LineFont(0).pointSizeF(), 10 * Scale());
-    EXPECT_DOUBLE_EQ(LineFont(1).pointSizeF(), 11 * Scale());
-    SetHistoryLines({"1+1", "   2"});
+    EXPECT_DOUBLE_EQ(HistoryLineFont(0).pointSizeF(), 10 * Scale());
+    EXPECT_DOUBLE_EQ(HistoryLineFont(1).pointSizeF(), 11 * Scale());
     EXPECT_NEAR(LineHeight(), 16 * Scale(), 0.5);
     EXPECT_EQ(ClippedControls(*window).join("; ").toStdString(), "");
 }

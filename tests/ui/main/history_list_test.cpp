@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "tests/ui/main/window_fixture.h"
-#include "ui/main/history_delegate.h"
 
 namespace numora {
 namespace {
@@ -18,17 +17,14 @@ protected:
         SetHistoryLines({"1+1", "   2", "2+3", "   5"});
     }
 
-    const HistoryDelegate& Delegate() const {
-        return *qobject_cast<HistoryDelegate*>(List().itemDelegate());
-    }
     int LineHeight(int row) const {
         return List().visualRect(List().model()->index(row, 0)).height();
     }
 };
 
 TEST_F(HistoryListTest, ExpressionLinesAreRegularAndResultLinesBoldAtTheirSizes) {
-    const QFont expression = Delegate().LineFont(List().font(), 2);
-    const QFont result = Delegate().LineFont(List().font(), 3);
+    const QFont expression = HistoryLineFont(2);
+    const QFont result = HistoryLineFont(3);
     EXPECT_FALSE(expression.bold());
     EXPECT_EQ(expression.pointSize(), 8);
     EXPECT_TRUE(result.bold());
@@ -40,10 +36,27 @@ TEST_F(HistoryListTest, ExpressionLinesAreRegularAndResultLinesBoldAtTheirSizes)
     settings.historyFontSize = 10;
     settings.resultFontSize = 11;
     session->UseSettings(settings);
-    EXPECT_EQ(Delegate().LineFont(List().font(), 0).pointSize(), 10);
-    EXPECT_EQ(Delegate().LineFont(List().font(), 1).pointSize(), 11);
+    EXPECT_EQ(HistoryLineFont(0).pointSize(), 10);
+    EXPECT_EQ(HistoryLineFont(1).pointSize(), 11);
     EXPECT_EQ(LineHeight(0), 16);
     EXPECT_EQ(LineHeight(3), 16);
+}
+
+// A history read up to an error, or written by another program, need not alternate: each line is
+// drawn and taken back as what it holds, before and after a new pair.
+TEST_F(HistoryListTest, ALineIsDrawnAndTakenBackAsWhatItHoldsWhereTheLinesDoNotAlternate) {
+    SetHistoryLines({"   7", "1+1", "   2", "2+3"});
+    QTest::keyClicks(&Line(), "4*4");
+    QTest::keyClick(&Line(), Qt::Key_Return);
+    for (const int row : {0, 2, 5})
+        EXPECT_TRUE(HistoryLineFont(row).bold()) << row;
+    for (const int row : {1, 3, 4})
+        EXPECT_FALSE(HistoryLineFont(row).bold()) << row;
+
+    SelectRow(0);
+    SetLine("", 0);
+    Press("addButton");
+    EXPECT_EQ(Line().text(), "7");
 }
 
 TEST_F(HistoryListTest, UpFromTheCommandLineWalksBackAndWrapsToTheLastLine) {

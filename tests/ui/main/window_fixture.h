@@ -28,6 +28,7 @@
 #include "tests/support/named_child.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
+#include "ui/main/history_delegate.h"
 #include "ui/main/main_window.h"
 
 namespace numora {
@@ -166,6 +167,11 @@ protected:
         return rows.isEmpty() ? -1 : rows.first().row();
     }
     void SelectRow(int row) const { List().setCurrentIndex(List().model()->index(row, 0)); }
+    // The font the list draws a row's line in.
+    QFont HistoryLineFont(int row) const {
+        const auto& delegate = *qobject_cast<HistoryDelegate*>(List().itemDelegate());
+        return delegate.LineFont(List().font(), List().model()->index(row, 0));
+    }
 
     // The session's history lines, as the list shows them.
     QStringList HistoryLines() const {
