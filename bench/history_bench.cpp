@@ -1,6 +1,7 @@
 // The calculator window with a long history, driven offscreen as the user would: Enter (an
 // evaluation, two new lines, the scroll and the save of the history file), the Up and Down
-// buttons and scrolling; and the history file's save alone, with and without the flush to disk.
+// buttons, scrolling and a keystroke in the find field; the find filter alone; and the history
+// file's save alone, with and without the flush to disk.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 
 #include "bench/long_history.h"
 #include "session/calculator_session.h"
+#include "session/history_filter.h"
+#include "session/history_model.h"
 #include "settings/history_files.h"
 #include "settings/history_record.h"
 #include "tests/support/named_child.h"
@@ -132,6 +135,37 @@ void BM_ScrollPage(benchmark::State& state) {
     HistoryLength(state, window);
 }
 BENCHMARK(BM_ScrollPage)->Arg(kLongHistory)->Unit(benchmark::kMicrosecond);
+
+// A keystroke in the find field over 100,000 lines: the filter, the count and the repaint. Each
+// iteration types the next character of a search or, at its end, takes the search back to one.
+void BM_FindKeystroke(benchmark::State& state) {
+    Window window(static_cast<size_t>(state.range(0)));
+    QTest::keyClick(&window.CommandLine(), Qt::Key_F, Qt::ControlModifier);
+    auto& field = NamedChild<QLineEdit>(*window.History().window(), "findField");
+    const QString search = QStringLiteral("1234*3");
+    for (auto _ : state) {
+        field.setText(field.text().size() < search.size() ? search.left(field.text().size() + 1)
+                                                          : search.left(1));
+        QCoreApplication::processEvents();
+    }
+    HistoryLength(state, window);
+}
+BENCHMARK(BM_FindKeystroke)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
+
+// The filter alone, without the window: the same keystrokes over the history model.
+void BM_FilterKeystroke(benchmark::State& state) {
+    HistoryModel history;
+    history.SetLines(LongHistory(static_cast<size_t>(state.range(0))));
+    HistoryFilter filter(history);
+    const QString search = QStringLiteral("1234*3");
+    qsizetype typed = 0;
+    for (auto _ : state) {
+        typed = typed < search.size() ? typed + 1 : 1;
+        filter.SetSearchText(search.left(typed));
+        benchmark::DoNotOptimize(filter.PairCount());
+    }
+}
+BENCHMARK(BM_FilterKeystroke)->Arg(kLongHistory)->Unit(benchmark::kMillisecond);
 
 // The window's creation and first paint, the history file read included.
 void BM_OpenWindow(benchmark::State& state) {

@@ -874,6 +874,17 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
     </message>
 </context>
 <context>
+    <name>numora::HistoryFindBar</name>
+    <message>
+        <source>Find in history</source>
+        <translation>Im Verlauf suchen</translation>
+    </message>
+    <message>
+        <source>Matching pairs: %1</source>
+        <translation>Passende Paare: %1</translation>
+    </message>
+</context>
+<context>
     <name>numora::Message</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -1174,6 +1185,10 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
     <message>
         <source>Add</source>
         <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Suchen…</translation>
     </message>
 </context>
 </TS>

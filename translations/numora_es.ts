@@ -874,6 +874,17 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     </message>
 </context>
 <context>
+    <name>numora::HistoryFindBar</name>
+    <message>
+        <source>Find in history</source>
+        <translation>Buscar en el historial</translation>
+    </message>
+    <message>
+        <source>Matching pairs: %1</source>
+        <translation>Pares que coinciden: %1</translation>
+    </message>
+</context>
+<context>
     <name>numora::Message</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -1174,6 +1185,10 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
     <message>
         <source>Add</source>
         <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Buscar…</translation>
     </message>
 </context>
 </TS>

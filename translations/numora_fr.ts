@@ -874,6 +874,17 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     </message>
 </context>
 <context>
+    <name>numora::HistoryFindBar</name>
+    <message>
+        <source>Find in history</source>
+        <translation>Rechercher dans l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Matching pairs: %1</source>
+        <translation>Paires correspondantes : %1</translation>
+    </message>
+</context>
+<context>
     <name>numora::Message</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -1174,6 +1185,10 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
     <message>
         <source>Add</source>
         <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Rechercher…</translation>
     </message>
 </context>
 </TS>

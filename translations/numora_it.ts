@@ -874,6 +874,17 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
     </message>
 </context>
 <context>
+    <name>numora::HistoryFindBar</name>
+    <message>
+        <source>Find in history</source>
+        <translation>Cerca nella cronologia</translation>
+    </message>
+    <message>
+        <source>Matching pairs: %1</source>
+        <translation>Coppie corrispondenti: %1</translation>
+    </message>
+</context>
+<context>
     <name>numora::Message</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -1174,6 +1185,10 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
     <message>
         <source>Add</source>
         <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Trova…</translation>
     </message>
 </context>
 </TS>

@@ -874,6 +874,17 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     </message>
 </context>
 <context>
+    <name>numora::HistoryFindBar</name>
+    <message>
+        <source>Find in history</source>
+        <translation>Localizar no histórico</translation>
+    </message>
+    <message>
+        <source>Matching pairs: %1</source>
+        <translation>Pares correspondentes: %1</translation>
+    </message>
+</context>
+<context>
     <name>numora::Message</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -1117,7 +1128,7 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     <name>numora::PopupMenu</name>
     <message>
         <source>Undo clear all</source>
-        <translation>Desfazer "Limpar tudo"</translation>
+        <translation>Desfazer &quot;Limpar tudo&quot;</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1174,6 +1185,10 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
     <message>
         <source>Add</source>
         <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Localizar…</translation>
     </message>
 </context>
 </TS>

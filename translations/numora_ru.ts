@@ -874,6 +874,17 @@ pipe stops reading, numora-eval ends quietly.</source>
     </message>
 </context>
 <context>
+    <name>numora::HistoryFindBar</name>
+    <message>
+        <source>Find in history</source>
+        <translation>Поиск в журнале</translation>
+    </message>
+    <message>
+        <source>Matching pairs: %1</source>
+        <translation>Совпадающих пар: %1</translation>
+    </message>
+</context>
+<context>
     <name>numora::Message</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
@@ -1174,6 +1185,10 @@ pipe stops reading, numora-eval ends quietly.</source>
     <message>
         <source>Add</source>
         <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Найти…</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <optional>
 
 #include "base/errors.h"
@@ -18,15 +17,11 @@
 #include "ui/catalog/page_controls.h"
 #include "ui/common/code_page_text.h"
 #include "ui/common/message_box.h"
+#include "ui/common/paused_announcement.h"
 #include "ui/common/popup_menus.h"
-#include "ui/common/screen_reader_announcement.h"
 
 namespace numora {
 namespace {
-
-// How long typing pauses before the converted value is spoken: long enough to pass between two
-// keys, short enough to follow the last one closely.
-constexpr int kAnnouncementPauseMs = 700;
 
 QLineEdit* NewValueField(const QString& name, const QString& accessibleName) {
     auto* field = new QLineEdit;
@@ -128,10 +123,7 @@ ConverterPage::ConverterPage(char separator, PopupMenus& menus)
     AttachFieldMenu(menus, upperField_, QKeySequence(Qt::CTRL | Qt::Key_Delete));
     AttachFieldMenu(menus, lowerField_, QKeySequence(Qt::CTRL | Qt::Key_Insert));
 
-    announcement_ = new QTimer(this);
-    announcement_->setSingleShot(true);
-    announcement_->setInterval(kAnnouncementPauseMs);
-    connect(announcement_, &QTimer::timeout, this, &ConverterPage::Announce);
+    announcement_ = new PausedAnnouncement(this);
 
     upperField_->installEventFilter(this);
     lowerField_->installEventFilter(this);
@@ -180,18 +172,14 @@ bool ConverterPage::ConvertFields(bool reportErrors) {
 }
 
 void ConverterPage::AnnounceLater(ConverterField field) {
-    toAnnounce_ = field;
-    if (field == ConverterField::Neither)
-        announcement_->stop();
-    else
-        announcement_->start();
-}
-
-void ConverterPage::Announce() {
-    QLineEdit* written = FieldOf(toAnnounce_);
+    if (field == ConverterField::Neither) {
+        announcement_->Cancel();
+        return;
+    }
+    QLineEdit* written = FieldOf(field);
     QLineEdit* source = written == upperField_ ? lowerField_ : upperField_;
     const std::string& unit = written == upperField_ ? units_.from : units_.to;
-    AnnounceToScreenReaders(*source, written->text() + ' ' + SpokenUnit(unit));
+    announcement_->Later(*source, written->text() + ' ' + SpokenUnit(unit));
 }
 
 void ConverterPage::ShowFields(const ConverterFields& fields) {

@@ -12,10 +12,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QTimer;
 
 namespace numora {
 
+class PausedAnnouncement;
 class PopupMenus;
 
 class ConverterPage : public CatalogPage {
@@ -44,7 +44,6 @@ private:
     void ShowUnits(RowUnits units);
     // Speaks the value a conversion wrote into field, with its unit, once the user pauses.
     void AnnounceLater(ConverterField field);
-    void Announce();
     QLineEdit* FieldOf(ConverterField field) const;
     // The place in the table of the selected conversion row; none without a selection.
     std::optional<std::size_t> SelectedFactorIndex() const;
@@ -55,9 +54,7 @@ private:
     bool converting_ = false;
     // The field the user last typed a value into, which a newly chosen row converts from.
     ConverterField typedInto_ = ConverterField::Upper;
-    // The field whose converted value is spoken when the announcement's pause is over.
-    ConverterField toAnnounce_ = ConverterField::Neither;
-    QTimer* announcement_;
+    PausedAnnouncement* announcement_;
     // The units of the row last converted with or chosen, which the labels show.
     RowUnits units_;
     QComboBox* category_;

@@ -133,6 +133,10 @@ bool CalculatorWindow::CommandLineKey(const QKeyEvent& key) {
         Evaluate();
         return true;
     }
+    if (key.matches(QKeySequence::Find)) {
+        OpenFind();
+        return true;
+    }
     switch (key.key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:

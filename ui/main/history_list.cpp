@@ -32,7 +32,7 @@ int CalculatorWindow::SelectedLine() const {
 }
 
 void CalculatorWindow::SelectLine(int row) {
-    const QModelIndex index = session_.History().index(row);
+    const QModelIndex index = history_->model()->index(row, 0);
     if (!index.isValid())
         return;
     history_->setCurrentIndex(index);
@@ -40,22 +40,22 @@ void CalculatorWindow::SelectLine(int row) {
 }
 
 QString CalculatorWindow::SelectedLineContent() const {
-    const int row = SelectedLine();
-    return row < 0 ? QString()
-                   : session_.History().index(row).data(HistoryModel::ContentRole).toString();
+    const QModelIndexList selected = history_->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString()
+                              : selected.first().data(HistoryModel::ContentRole).toString();
 }
 
 void CalculatorWindow::SelectPreviousLine() {
     history_->setFocus();
     const int row = SelectedLine();
-    SelectLine(row > 0 ? row - 1 : session_.History().rowCount() - 1);
+    SelectLine(row > 0 ? row - 1 : history_->model()->rowCount() - 1);
 }
 
 void CalculatorWindow::SelectNextLine() {
     history_->setFocus();
     const int row = SelectedLine();
     SelectLine(row < 0 ? 0 : row + 1);
-    if (SelectedLine() == session_.History().rowCount() - 1)
+    if (SelectedLine() == history_->model()->rowCount() - 1)
         commandLine_->setFocus();
 }
 
@@ -65,15 +65,19 @@ void CalculatorWindow::AddSelectedLine() {
 
 // Down on the last line goes on into the command line; Enter puts the selected line in place of the
 // command line's selection, or at its kept caret, and is used up. A typed character goes to the
-// command line, as if typed there.
+// command line, as if typed there. Escape ends a search.
 bool CalculatorWindow::HistoryKey(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Escape && Finding()) {
+        CloseFind();
+        return true;
+    }
     if (IsTypedCharacter(key)) {
         commandLine_->setFocus();
         const std::unique_ptr<QKeyEvent> typed(key.clone());
         QCoreApplication::sendEvent(commandLine_, typed.get());
         return true;
     }
-    if (key.key() == Qt::Key_Down && SelectedLine() == session_.History().rowCount() - 1)
+    if (key.key() == Qt::Key_Down && SelectedLine() == history_->model()->rowCount() - 1)
         commandLine_->setFocus();
     if (!IsCarriageReturn(key))
         return false;

@@ -10,6 +10,7 @@
 #include "engine/evaluate.h"
 #include "session/calculator_session.h"
 #include "session/command_line_model.h"
+#include "session/history_filter.h"
 #include "session/history_model.h"
 #include "settings/palette.h"
 #include "ui/common/popup_menus.h"
@@ -18,6 +19,7 @@
 #include "ui/main/button_pad.h"
 #include "ui/main/command_line_edit.h"
 #include "ui/main/history_delegate.h"
+#include "ui/main/history_find_bar.h"
 #include "ui/main/pad_buttons.h"
 #include "ui/main/status_panel.h"
 
@@ -147,6 +149,7 @@ void CalculatorWindow::BuildControls() {
     column->setContentsMargins(margin, margin, margin, bottom);
     column->setSpacing(0);
     column->addWidget(BuildHistoryList(controls), 1);
+    column->addWidget(BuildFindBar(controls));
     column->addSpacing(UiPixels(kHistoryToCommandLine));
     column->addWidget(BuildCommandLine(controls));
     column->addSpacing(UiPixels(kCommandLineToPad));
@@ -161,7 +164,8 @@ QWidget* CalculatorWindow::BuildHistoryList(QWidget* parent) {
     history_ = new QListView(parent);
     history_->setObjectName(QStringLiteral("history"));
     history_->setAccessibleName(tr("History"));
-    history_->setModel(&session_.History());
+    historyFilter_ = new HistoryFilter(session_.History(), this);
+    history_->setModel(historyFilter_);
     history_->setItemDelegate(historyDelegate_);
     history_->setUniformItemSizes(true);
     history_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -170,6 +174,24 @@ QWidget* CalculatorWindow::BuildHistoryList(QWidget* parent) {
     history_->installEventFilter(this);
     connect(history_, &QListView::doubleClicked, this, &CalculatorWindow::AddSelectedLine);
     return history_;
+}
+
+// Hidden until a search starts; then it stands between the history and the command line.
+QWidget* CalculatorWindow::BuildFindBar(QWidget* parent) {
+    findBar_ = new HistoryFindBar(parent);
+    findBar_->setContentsMargins(0, UiPixels(kHistoryToCommandLine), 0, 0);
+    findBar_->hide();
+    connect(findBar_, &HistoryFindBar::SearchChanged, this, &CalculatorWindow::Find);
+    connect(findBar_, &HistoryFindBar::MatchesEntered, this, &CalculatorWindow::EnterMatches);
+    connect(findBar_, &HistoryFindBar::Closed, this, &CalculatorWindow::CloseFind);
+    // A result added, or Clear all, while the search is open.
+    const auto recount = [this] {
+        if (Finding())
+            ShowPairCount();
+    };
+    connect(historyFilter_, &HistoryFilter::rowsInserted, this, recount);
+    connect(historyFilter_, &HistoryFilter::modelReset, this, recount);
+    return findBar_;
 }
 
 QWidget* CalculatorWindow::BuildPad(QWidget* parent) {

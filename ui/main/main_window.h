@@ -23,6 +23,8 @@ class CalculatorSession;
 class CommandLineEdit;
 class CommandLineModel;
 class HistoryDelegate;
+class HistoryFilter;
+class HistoryFindBar;
 class CatalogWindow;
 class PopupMenus;
 class StatusPanel;
@@ -56,6 +58,7 @@ private:
     // The controls, the pad and the menus.
     void BuildControls();
     QWidget* BuildHistoryList(QWidget* parent);
+    QWidget* BuildFindBar(QWidget* parent);
     QWidget* BuildCommandLine(QWidget* parent);
     QWidget* BuildPad(QWidget* parent);
     // A pad button's command, or its token put in at the caret.
@@ -128,12 +131,24 @@ private:
     // is its last edit.
     void UndoClearAll();
 
+    // Finding in the history.
+    bool Finding() const;
+    void OpenFind();
+    void Find(const QString& text);
+    void ShowPairCount();
+    // Down or Enter in the find field: into the matches, at the first when none is selected.
+    void EnterMatches();
+    // The whole history again, with the line chosen among the matches selected and in view.
+    void CloseFind();
+
     CalculatorSession& session_;
     CommandLineModel* line_ = nullptr;
     CommandLineEdit* commandLine_ = nullptr;
     // While the field is being made to show the model, its signals are not followed.
     bool showingLine_ = false;
     QListView* history_ = nullptr;
+    HistoryFilter* historyFilter_ = nullptr;
+    HistoryFindBar* findBar_ = nullptr;
     QPointer<CatalogWindow> lastCatalog_;
     HistoryDelegate* historyDelegate_ = nullptr;
     std::array<StatusPanel*, 3> panels_{};

@@ -5,7 +5,6 @@
 
 #include "session/calculator_session.h"
 #include "session/command_line_model.h"
-#include "session/history_model.h"
 #include "ui/common/clipboard_text.h"
 #include "ui/common/menu_rules.h"
 #include "ui/common/popup_menus.h"
@@ -26,17 +25,23 @@ void CalculatorWindow::BuildMenus(PopupMenus& menus) {
     menus.Attach(commandLine_, command)->setObjectName(QStringLiteral("commandMenu"));
 
     // Copy and Add act on the selected line, and are off as the window starts; Undo clear all is
-    // on while the session keeps the lines Clear all took.
+    // on while the session keeps the lines Clear all took; Find always is.
     const std::span<const MenuRow> rows = HistoryMenuRows();
     std::vector<PopupMenuItem> history = MenuItemsOf(rows, atStart);
     for (size_t row = 0; row < rows.size(); ++row) {
         PopupMenuItem& item = history[row];
-        if (rows[row].command == WindowCommand::UndoClearAll) {
-            item.enabled = [this](bool) { return session_.CanRestoreClearedHistory(); };
-        } else {
-            item.enabled = [this](bool current) {
-                return RowItemsEnabled(session_.History().rowCount(), SelectedLine() >= 0, current);
-            };
+        switch (rows[row].command) {
+            case WindowCommand::Find:
+                continue;
+            case WindowCommand::UndoClearAll:
+                item.enabled = [this](bool) { return session_.CanRestoreClearedHistory(); };
+                break;
+            default:
+                item.enabled = [this](bool current) {
+                    return RowItemsEnabled(history_->model()->rowCount(), SelectedLine() >= 0,
+                                           current);
+                };
+                break;
         }
         item.enabledAtStart = false;
     }

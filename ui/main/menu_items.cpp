@@ -132,6 +132,10 @@ std::span<const MenuRow> HistoryMenuRows() {
                 .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Add"),
                 .shortcut = "Ctrl+A",
                 .command = WindowCommand::CopyAndAddLine},
+        MenuRow{.name = "historyFind",
+                .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Find\u2026"),
+                .shortcut = "Ctrl+F",
+                .command = WindowCommand::Find},
         MenuRow{},  // separator
         MenuRow{.name = "historyUndoClearAll",
                 .caption = QT_TRANSLATE_NOOP("numora::PopupMenu", "Undo clear all"),

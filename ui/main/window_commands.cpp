@@ -78,6 +78,9 @@ void CalculatorWindow::Run(WindowCommand command) {
         case WindowCommand::UndoClearAll:
             UndoClearAll();
             break;
+        case WindowCommand::Find:
+            OpenFind();
+            break;
         case WindowCommand::Catalog:
             OpenCatalog();
             break;

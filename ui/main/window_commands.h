@@ -30,6 +30,7 @@ enum class WindowCommand {
     CopyLine,
     CopyAndAddLine,
     UndoClearAll,
+    Find,
     // The windows and files.
     Catalog,
     Text,

@@ -296,6 +296,7 @@ TEST_F(LayoutTest, MenusHoldTheirSubmenusItemsAndShortcuts) {
     }
     ExpectItems(*HistoryMenu(), {{"historyCopy", "Copy", "Ctrl+C"},
                                  {"historyAdd", "Add", "Ctrl+A"},
+                                 {"historyFind", "Find\u2026", "Ctrl+F"},
                                  {"", ""},
                                  {"historyUndoClearAll", "Undo clear all", "Ctrl+Z"}});
 
