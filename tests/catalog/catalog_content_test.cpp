@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -60,11 +61,7 @@ TEST(CatalogContent, ConstantsAreMathematicalThenPhysical) {
     ASSERT_EQ(CatalogConstants().size(), 28u);
     ExpectRunsTile(ConstantCategories(), 28);
     EXPECT_EQ(ConstantCategories()[1].rows.count, 4u);
-    EXPECT_EQ(CatalogConstants()[4].row, "c = 2.99792458E8 [m/s]");
     EXPECT_EQ(CatalogConstants()[4].description, "Speed of light in vacuum.");
-    EXPECT_EQ(CatalogConstants()[17].row,
-              "\xB5"
-              "b = 9.274E-24 [J/T]");
     EXPECT_EQ(CatalogConstants()[27].description, "Number of Avogadro.");
 }
 
@@ -77,32 +74,92 @@ TEST(CatalogContent, EveryConstantRowGivesANumberAndHasADescription) {
     }
 }
 
-// The physical constants at the digits shown, as CODATA 2018 gives them, with SI units.
-TEST(CatalogContent, ConstantsFollowCodata2018) {
-    struct Row {
-        std::size_t index;
-        std::string_view row;
-        std::string_view description;
+// The physical rows in full: CODATA 2018's values in the rows' units, the earth's and moon's
+// masses from their gravitational constants.
+TEST(CatalogContent, PhysicalConstantsShowCodata2018sDigits) {
+    const std::string_view expected[] = {
+        "c = 2.99792458E8 [m/s]",
+        "G = 6.67430E-11 [N*m\xB2/kg\xB2]",
+        "g = 9.80665 [m/s\xB2]",
+        "mT = 5.9722E24 [kg]",
+        "mL = 7.3458E22 [kg]",
+        "mp = 1.67262192369E-24 [g]",
+        "mn = 1.67492749804E-24 [g]",
+        "me = 9.1093837015E-28 [g]",
+        "e = 1.602176634E-19 [C]",
+        "re = 2.8179403262E-13 [cm]",
+        "rb = 5.29177210903E-9 [cm]",
+        "le = 3.8615926796E-11 [cm]",
+        "lp = 2.10308910336E-14 [cm]",
+        "\xB5"
+        "b = 9.2740100783E-24 [J/T]",
+        "\xB5N = 5.0507837461E-27 [J/T]",
+        "\xB5p = 1.41060679736E-26 [J/T]",
+        "k = 1.380649E-23 [J/K]",
+        "h = 6.62607015E-34 [J*s]",
+        "Rd = 1.0973731568160E5 [1/cm]",
+        "F = 96485.3321233100184 [C/mol]",
+        "R = 8.31446261815324 [J/(K*mol)]",
+        "s = 5.67037441918443E-8 [W/(m\xB2*K^4)]",
+        "Vo = 22413.96954501413774 [cm\xB3/mol]",
+        "N = 6.02214076E23 [1/mol]",
     };
-    const Row rows[] = {
-        {3, "gr = 1.6180339887499 [1]", "Golden Ratio."},
-        {5, "G = 6.674E-11 [N*m\xB2/kg\xB2]", "Constant of gravitation."},
-        {7, "mT = 5.972E24 [kg]", "Mass of the earth."},
-        {8, "mL = 7.346E22 [kg]", "Mass of the moon."},
-        {9, "mp = 1.673E-24 [g]", "Mass of the proton at rest."},
-        {15, "le = 3.862E-11 [cm]", "Reduced Compton wavelength of the electron."},
-        {16, "lp = 2.103E-14 [cm]", "Reduced Compton wavelength of the proton."},
-        {18, "\xB5N = 5.051E-27 [J/T]", "Nuclear magneton."},
-        {19, "\xB5p = 1.411E-26 [J/T]", "Magnetic moment of the proton."},
-        {20, "k = 1.381E-23 [J/K]", "Boltzmann constant."},
-        {23, "F = 9.649E4 [C/mol]", "Faraday constant."},
-        {24, "R = 8.314 [J/(K*mol)]", "Gas constant."},
-        {25, "s = 5.670E-8 [W/(m\xB2*K^4)]", "Stefan-Boltzmann constant."},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(CatalogConstants()[row.index].row, row.row);
-        EXPECT_EQ(CatalogConstants()[row.index].description, row.description);
+    const auto physical = RowsOf(CatalogConstants(), ConstantCategories()[2].rows);
+    ASSERT_EQ(physical.size(), std::size(expected));
+    for (std::size_t i = 0; i < physical.size(); ++i)
+        EXPECT_EQ(physical[i].row, expected[i]);
+}
+
+// The value of the physical row whose symbol is given.
+long double PhysicalValue(std::string_view symbol) {
+    for (const CatalogConstant& constant :
+         RowsOf(CatalogConstants(), ConstantCategories()[2].rows)) {
+        if (constant.row.starts_with(std::string(symbol) + " = "))
+            return ParseNumber(ExtractRowNumber(constant.row), '.');
     }
+    ADD_FAILURE() << "no row " << symbol;
+    return 0;
+}
+
+// The derived values agree with those they come from, which catches a digit copied wrong from a
+// source and a slip in a unit: the exact ones to the digits they show, the earth's and moon's
+// masses to their five, and the measured ones with CODATA's relations between them (h/2pi, the
+// fine-structure constant le/rb) to well inside their digits.
+TEST(CatalogContent, PhysicalConstantsAgreeWithTheRelationsBetweenThem) {
+    constexpr long double kPi = 3.14159265358979323846264338327950288L;
+    const auto v = PhysicalValue;
+    const long double hbar = v("h") / (2 * kPi);
+    const long double meKg = v("me") / 1000;
+    const long double mpKg = v("mp") / 1000;
+    const long double bohrMagneton =
+        v("\xB5"
+          "b");
+    struct Relation {
+        const char* name;
+        long double computed;
+        long double shown;
+        long double tolerance;  // relative
+    };
+    const Relation relations[] = {
+        {"F = e N", v("e") * v("N"), v("F"), 1e-18L},
+        {"R = k N", v("k") * v("N"), v("R"), 1e-18L},
+        {"s = 2 pi^5 k^4 / (15 h^3 c^2)",
+         2 * std::pow(kPi, 5) * std::pow(v("k"), 4) /
+             (15 * std::pow(v("h"), 3) * std::pow(v("c"), 2)),
+         v("s"), 1e-15L},
+        {"Vo = R T / p", v("R") * 273.15L / 101325 * 1e6L, v("Vo"), 1e-18L},
+        {"mT = GM / G", 3.986004418E14L / v("G"), v("mT"), 1e-5L},
+        {"mL = GM / G", 4.9028000661E12L / v("G"), v("mL"), 1e-5L},
+        {"Bohr magneton = e hbar / 2 me", v("e") * hbar / (2 * meKg), bohrMagneton, 1e-10L},
+        {"nuclear magneton = e hbar / 2 mp", v("e") * hbar / (2 * mpKg), v("\xB5N"), 1e-10L},
+        {"le = hbar / me c", hbar / (meKg * v("c")) * 100, v("le"), 1e-10L},
+        {"lp = hbar / mp c", hbar / (mpKg * v("c")) * 100, v("lp"), 1e-10L},
+        {"re rb = le^2", v("re") * v("rb"), v("le") * v("le"), 1e-10L},
+        {"Rd = le / 4 pi rb^2", v("le") / (4 * kPi * v("rb") * v("rb")), v("Rd"), 1e-10L},
+    };
+    for (const Relation& relation : relations)
+        EXPECT_LE(std::fabs(relation.computed / relation.shown - 1), relation.tolerance)
+            << relation.name;
 }
 
 TEST(CatalogContent, ConversionCategoriesAreAlphabeticalRunsInTableOrder) {

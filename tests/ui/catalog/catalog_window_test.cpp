@@ -33,7 +33,7 @@ TEST_F(CatalogWindowTest, OpensOnTheConversionPageAndCountsThePageShown) {
     ShowPage(2);
     EXPECT_EQ(Status(), "28 constant.");
     EXPECT_EQ(Control<QLabel>("description").text(), "Archimedes' Constant.");
-    EXPECT_EQ(Rows(Control<QListWidget>("constants")).value(5), "G = 6.674E-11 [N*m²/kg²]");
+    EXPECT_EQ(Rows(Control<QListWidget>("constants")).value(5), "G = 6.67430E-11 [N*m²/kg²]");
 }
 
 TEST_F(CatalogWindowTest, ACategoryRefillsTheFunctionList) {
@@ -195,7 +195,7 @@ TEST_F(CatalogWindowTest, ConstantsAreShownAndHandedOutWithTheLocalesSeparator) 
     EXPECT_EQ(commandLine.text(), "3,1415926535898");
     Control<QListWidget>("constants").setCurrentRow(17);
     QTest::mouseClick(&Control<QPushButton>("constantCopyButton"), Qt::LeftButton);
-    EXPECT_EQ(Clipboard(), "9,274E-24");
+    EXPECT_EQ(Clipboard(), "9,2740100783E-24");
 }
 
 TEST_F(CatalogWindowTest, WithoutARowAddRemovesTheSelectionAndCopyKeepsTheClipboard) {
