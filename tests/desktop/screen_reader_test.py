@@ -167,6 +167,21 @@ class ScreenReader(Session):
         self.orca.wait_to_say("11", since, "the item chosen next")
         key("Escape")
 
+    def test_finding_says_its_name_and_how_many_pairs_match(self):
+        self.orca.wait_to_say("Command line", self.start, "the focused command line")
+        for expression in ("2+3", "7*7"):
+            type_text(expression)
+            since = len(self.orca.said())
+            key("Return")
+            self.orca.wait_to_say("5" if expression == "2+3" else "49", since, "the result")
+        since = len(self.orca.said())
+        key("ctrl+f")
+        self.orca.wait_to_say("Find in history", since, "the focused find field")
+        since = len(self.orca.said())
+        type_text("49")
+        self.orca.wait_to_say("Matching pairs: 1", since, "the number of pairs that match")
+        key("Escape")
+
     def test_the_catalog_says_its_chosen_row(self):
         self.orca.wait_to_say("Command line", self.start, "the focused command line")
         since = len(self.orca.said())

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "ui/common/paused_announcement.h"
 
@@ -19,7 +20,6 @@ HistoryFindBar::HistoryFindBar(QWidget* parent)
     field_->setPlaceholderText(tr("Find in history"));
     field_->installEventFilter(this);
     count_->setObjectName(QStringLiteral("findCount"));
-    count_->setBuddy(field_);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(field_, 1);
@@ -34,14 +34,17 @@ HistoryFindBar::HistoryFindBar(QWidget* parent)
 
 void HistoryFindBar::Open() {
     show();
-    field_->setFocus(Qt::ShortcutFocusReason);
-    field_->selectAll();
+    // Once the bar's showing has been told, and without the selection a field makes of itself as a
+    // shortcut focuses it: a screen reader that hears of the field's caret before its focus takes
+    // the field as focused already and never says its name.
+    QTimer::singleShot(0, field_, [this] {
+        field_->setFocus(Qt::OtherFocusReason);
+        field_->selectAll();
+    });
 }
 
 void HistoryFindBar::ShowPairCount(int pairs) {
-    const QString text = tr("Matching pairs: %1").arg(pairs);
-    count_->setText(text);
-    field_->setAccessibleDescription(text);
+    count_->setText(tr("Matching pairs: %1").arg(pairs));
 }
 
 bool HistoryFindBar::eventFilter(QObject* watched, QEvent* event) {

@@ -17,6 +17,11 @@ protected:
     }
 
     QLineEdit& FindField() const { return NamedChild<QLineEdit>(*window, "findField"); }
+    // Ctrl+F in the control; the field takes the focus once the bar has shown.
+    void OpenFindFrom(QWidget& control) const {
+        QTest::keyClick(&control, Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Focused() == &FindField(); }));
+    }
     QString Count() const { return NamedChild<QLabel>(*window, "findCount").text(); }
     QStringList ShownLines() const {
         QStringList lines;
@@ -28,9 +33,7 @@ protected:
 
 TEST_F(HistoryFindTest, TypingFiltersTheListToTheMatchingPairsAndCountsThem) {
     EXPECT_FALSE(FindField().isVisible());
-    QTest::keyClick(&Line(), Qt::Key_F, Qt::ControlModifier);
-    ASSERT_TRUE(FindField().isVisible());
-    EXPECT_EQ(Focused(), &FindField());
+    OpenFindFrom(Line());
     EXPECT_EQ(FindField().accessibleName(), "Find in history");
     EXPECT_EQ(Count(), "Matching pairs: 4");
 
@@ -47,7 +50,7 @@ TEST_F(HistoryFindTest, TypingFiltersTheListToTheMatchingPairsAndCountsThem) {
 }
 
 TEST_F(HistoryFindTest, DownEntersTheMatchesAndEnterTakesOneBackIntoTheCommandLine) {
-    QTest::keyClick(&Line(), Qt::Key_F, Qt::ControlModifier);
+    OpenFindFrom(Line());
     QTest::keyClicks(&FindField(), "SIN");
     QTest::keyClick(&FindField(), Qt::Key_Down);
     EXPECT_EQ(Focused(), &List());
@@ -69,10 +72,9 @@ TEST_F(HistoryFindTest, DownEntersTheMatchesAndEnterTakesOneBackIntoTheCommandLi
 }
 
 TEST_F(HistoryFindTest, EscapeShowsTheWholeHistoryAtTheChosenLine) {
-    HistoryMenu()->popup(QPoint());
+    emit HistoryMenu()->aboutToShow();
     Item("historyFind").trigger();
-    HistoryMenu()->close();
-    ASSERT_TRUE(FindField().isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Focused() == &FindField(); }));
     QTest::keyClicks(&FindField(), "49");
     QTest::keyClick(&FindField(), Qt::Key_Down);
     QTest::keyClick(&List(), Qt::Key_Down);
@@ -85,7 +87,7 @@ TEST_F(HistoryFindTest, EscapeShowsTheWholeHistoryAtTheChosenLine) {
         List().viewport()->rect().intersects(List().visualRect(List().model()->index(5, 0))));
 
     // With nothing chosen, Escape in the field goes back to the command line.
-    QTest::keyClick(&List(), Qt::Key_F, Qt::ControlModifier);
+    OpenFindFrom(List());
     EXPECT_EQ(FindField().text(), "49");
     EXPECT_EQ(FindField().selectedText(), "49");
     List().clearSelection();
@@ -97,7 +99,7 @@ TEST_F(HistoryFindTest, EscapeShowsTheWholeHistoryAtTheChosenLine) {
 }
 
 TEST_F(HistoryFindTest, AResultAddedWhileFindingIsCountedWhenItMatches) {
-    QTest::keyClick(&Line(), Qt::Key_F, Qt::ControlModifier);
+    OpenFindFrom(Line());
     QTest::keyClicks(&FindField(), "5");
     SetLine("", 0);
     QTest::keyClicks(&Line(), "10/2");
