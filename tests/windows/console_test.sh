@@ -20,6 +20,12 @@ program=$(cd "$folder" && echo Numora-*/numora-eval.exe)
 printf '@"%%~dp0%s" > "%%~dp0answers.txt"\r\n@echo %%ERRORLEVEL%%> "%%~dp0status.txt"\r\n' \
     "${program//\//\\}" >"$folder/evaluate.bat"
 
+# ² gets a key of its own, the one left of 1, before the console starts and reads the keyboard's
+# layout: xdotool would otherwise map a spare key to it only for the moment of the keystroke, which
+# a console busy elsewhere may read after the mapping has gone again, and so lose the character.
+tilde_key=$(xmodmap -pke | grep '^keycode  49 =')
+xmodmap -e 'keycode 49 = twosuperior'
+trap 'xmodmap -e "$tilde_key"' EXIT
 wine wineconsole cmd /c 'C:\numora-console\evaluate.bat' &
 console_pid=$!
 console_window=
