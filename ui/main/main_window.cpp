@@ -76,7 +76,7 @@ CalculatorWindow::CalculatorWindow(CalculatorSession& session, QWidget* parent)
 
 void CalculatorWindow::ShowSettings() {
     const CalculatorSettings& settings = session_.Settings();
-    commandLine_->setFont(UiFont(settings.expressionFontSize, true));
+    SetCommandLineFont(settings.expressionFontSize);
     ShowCommandLineColor();
 
     historyDelegate_->SetFontSizes(settings.historyFontSize, settings.resultFontSize);
@@ -91,6 +91,15 @@ void CalculatorWindow::ShowSettings() {
     SetPanelText(0, tr("Angle: %1").arg(AngleUnitText(settings.angleUnit)));
     // "presicion" is misspelt, and kept: it is the panel's text as users know it.
     SetPanelText(1, tr("Decimal presicion: %1").arg(settings.decimals));
+}
+
+// As high as its font needs, at least as designed, also where the window is made as small as it
+// goes: a minimum height set on the field stands in for the one its font needs, which a font with
+// a large leading (Chinese, Japanese) makes taller than the field's usual height.
+void CalculatorWindow::SetCommandLineFont(int pointSize) {
+    commandLine_->setFont(UiFont(pointSize, true));
+    commandLine_->setMinimumHeight(
+        std::max(UiPixels(kCommandLineHeight), commandLine_->minimumSizeHint().height()));
 }
 
 void CalculatorWindow::ShowCommandLineColor() {
@@ -191,10 +200,8 @@ QWidget* CalculatorWindow::BuildCommandLine(QWidget* parent) {
     commandLine_ = new CommandLineEdit(parent);
     commandLine_->setObjectName(QStringLiteral("commandLine"));
     commandLine_->setAccessibleName(tr("Command line"));
-    // As high as its font needs, at least as designed.
-    commandLine_->setMinimumHeight(UiPixels(kCommandLineHeight));
     commandLine_->setMaxLength(static_cast<int>(kLongestExpression));
-    commandLine_->setFont(UiFont(kWindowPointSize, true));
+    SetCommandLineFont(kWindowPointSize);
     commandLine_->installEventFilter(this);
     connect(commandLine_, &QLineEdit::textChanged, this, &CalculatorWindow::CommandLineChanged);
     connect(line_, &CommandLineModel::Changed, this, &CalculatorWindow::ShowCommandLine);

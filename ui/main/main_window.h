@@ -89,6 +89,7 @@ private:
 
     void Evaluate();
 
+    void SetCommandLineFont(int pointSize);
     // The chosen colour as it reads on the current palette.
     void ShowCommandLineColor();
     void SetPanelText(int panel, const QString& text);
