@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "engine/evaluate.h"
@@ -12,6 +13,7 @@
 #include "session/command_line_model.h"
 #include "session/history_model.h"
 #include "settings/palette.h"
+#include "ui/catalog/catalog_window.h"
 #include "ui/common/popup_menus.h"
 #include "ui/common/readable_colors.h"
 #include "ui/common/ui_font.h"
@@ -236,6 +238,14 @@ void CalculatorWindow::BuildStatusBar() {
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (const auto* catalog = qobject_cast<CatalogWindow*>(watched);
+        catalog != nullptr && event->type() == QEvent::Hide) {
+        KeepCatalogPlace(*catalog);
+    }
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        windowHandle()->removeEventFilter(this);
+        KeepFrameOnScreens();
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         if (watched == commandLine_)
