@@ -24,6 +24,6 @@ int main(int argc, char** argv) {
     numora::CalculatorWindow window(session);
     session.Load();
     instance.BringsToFront(window);
-    window.show();
+    window.ShowWhereLeft();
     return QApplication::exec();
 }

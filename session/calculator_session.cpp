@@ -39,6 +39,7 @@ void CalculatorSession::Load() {
     CreateMissingSettingsFile();
     LoadHistory();
     ReadSettingsFile(kAngleDefaultAtStartUp);
+    places_ = placesInFile_ = ReadWindowPlaces(files_.settings);
     emit AnswerChanged();
 }
 
@@ -173,9 +174,23 @@ bool CalculatorSession::SaveHistoryText() {
 
 // The text copy is written only when the history file was.
 std::optional<Notice> CalculatorSession::SaveAtEnd() {
+    WritePlaces();
     if (std::optional<Notice> failed = WriteHistoryFile())
         return failed;
     return WriteHistoryText();
+}
+
+// Only places that moved are written, and a failure is not told: where a window stood is no reason
+// for a message at every end of a settings file kept read-only, nor for a write that changes
+// nothing.
+void CalculatorSession::WritePlaces() {
+    if (places_ == placesInFile_)
+        return;
+    try {
+        WriteWindowPlaces(files_.settings, places_);
+        placesInFile_ = places_;
+    } catch (const FileError&) {
+    }
 }
 
 std::optional<Notice> CalculatorSession::WriteHistoryFile() const {

@@ -16,6 +16,7 @@
 #include "session/data_files.h"
 #include "settings/calculator_settings.h"
 #include "settings/history_lines.h"
+#include "settings/window_places.h"
 
 namespace numora {
 
@@ -53,7 +54,7 @@ public:
     const HistoryModel& History() const { return *history_; }
 
     // The start: a missing settings file is written with the defaults, the history file is read,
-    // then the settings file.
+    // then the settings file, the windows' places included.
     void Load();
     // The settings file read again, as after the options dialog.
     void ReloadSettings();
@@ -82,8 +83,15 @@ public:
 
     // Writes the text copy of the history; false, with the reason noticed, when it cannot.
     bool SaveHistoryText();
-    // The end of a run: the history file, then its text copy. Returns what went wrong rather than
-    // giving it as a notice, for the caller to show only where it still may.
+    // Where the windows stood when the last run ended, as Load read them, and where they stand as
+    // the windows keep them from then on.
+    const WindowPlaces& Places() const { return places_; }
+    void KeepCalculatorPlace(const CalculatorPlace& place) { places_.calculator = place; }
+    void KeepCatalogPlace(const CatalogPlace& place) { places_.catalog = place; }
+
+    // The end of a run: the windows' places, then the history file and its text copy. Returns what
+    // went wrong with the history rather than giving it as a notice, for the caller to show only
+    // where it still may.
     std::optional<Notice> SaveAtEnd();
 
 signals:
@@ -98,6 +106,7 @@ private:
     void LoadHistory();
     void KeepRefusedHistory(const Message& readError);
     void KeepOriginalHistory();
+    void WritePlaces();
     // Each returns what went wrong, or nothing.
     std::optional<Notice> WriteHistoryFile() const;
     std::optional<Notice> WriteHistoryText() const;
@@ -111,6 +120,8 @@ private:
     long double answer_ = 0;
     HistoryModel* history_;
     std::optional<HistoryLines> clearedHistory_;
+    WindowPlaces places_;
+    WindowPlaces placesInFile_;
 };
 
 }  // namespace numora

@@ -230,6 +230,32 @@ TEST_F(CalculatorSessionTest, OptionsThatCannotBeWrittenLeaveTheSettingsAsTheyWe
     EXPECT_TRUE(std::filesystem::is_empty(FilePath("numora.ini")));
 }
 
+// The windows' places come from the settings file at Load, and go back into it at the end among
+// the options as they stand.
+TEST_F(CalculatorSessionTest, WindowPlacesAreReadAtLoadAndWrittenAtTheEnd) {
+    WriteSettings("[Options]\nDecimals=12\n[Window]\nCatalogLeft=660\nCatalogTop=80\n");
+    session.Load();
+    EXPECT_EQ(session.Places(), (WindowPlaces{std::nullopt, CatalogPlace{660, 80}}));
+    session.KeepCalculatorPlace({120, -8, 520, 440, true});
+    EXPECT_EQ(session.SaveAtEnd(), std::nullopt);
+    EXPECT_EQ(FileBytes("numora.ini"),
+              "[Options]\nDecimals=12\n[Window]\nCatalogLeft=660\nCatalogTop=80\nLeft=120\n"
+              "Top=-8\nWidth=520\nHeight=440\nMaximized=1\n");
+}
+
+// Where a window stood is no reason for a message: a settings file that cannot take the places
+// says nothing, and the history is saved all the same.
+TEST_F(CalculatorSessionTest, PlacesThatCannotBeWrittenAreLeftUntold) {
+    session.Load();
+    session.Evaluate("1+1");
+    std::filesystem::remove(FilePath("numora.ini"));
+    std::filesystem::create_directory(FilePath("numora.ini"));
+    session.KeepCalculatorPlace({120, 80, 520, 440, false});
+    EXPECT_EQ(session.SaveAtEnd(), std::nullopt);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(SavedLines(), (HistoryLines{"1+1", "   2"}));
+}
+
 TEST_F(CalculatorSessionTest, ClearingTheHistorySavesItAndKeepsTheAnswer) {
     session.Load();
     session.Evaluate("6*7");

@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "engine/evaluate.h"
@@ -13,6 +14,7 @@
 #include "session/history_filter.h"
 #include "session/history_model.h"
 #include "settings/palette.h"
+#include "ui/catalog/catalog_window.h"
 #include "ui/common/popup_menus.h"
 #include "ui/common/readable_colors.h"
 #include "ui/common/ui_font.h"
@@ -78,7 +80,7 @@ CalculatorWindow::CalculatorWindow(CalculatorSession& session, QWidget* parent)
 
 void CalculatorWindow::ShowSettings() {
     const CalculatorSettings& settings = session_.Settings();
-    commandLine_->setFont(UiFont(settings.expressionFontSize, true));
+    SetCommandLineFont(settings.expressionFontSize);
     ShowCommandLineColor();
 
     historyDelegate_->SetFontSizes(settings.historyFontSize, settings.resultFontSize);
@@ -93,6 +95,15 @@ void CalculatorWindow::ShowSettings() {
     SetPanelText(0, tr("Angle: %1").arg(AngleUnitText(settings.angleUnit)));
     // "presicion" is misspelt, and kept: it is the panel's text as users know it.
     SetPanelText(1, tr("Decimal presicion: %1").arg(settings.decimals));
+}
+
+// As high as its font needs, at least as designed, also where the window is made as small as it
+// goes: a minimum height set on the field stands in for the one its font needs, which a font with
+// a large leading (Chinese, Japanese) makes taller than the field's usual height.
+void CalculatorWindow::SetCommandLineFont(int pointSize) {
+    commandLine_->setFont(UiFont(pointSize, true));
+    commandLine_->setMinimumHeight(
+        std::max(UiPixels(kCommandLineHeight), commandLine_->minimumSizeHint().height()));
 }
 
 void CalculatorWindow::ShowCommandLineColor() {
@@ -213,10 +224,8 @@ QWidget* CalculatorWindow::BuildCommandLine(QWidget* parent) {
     commandLine_ = new CommandLineEdit(parent);
     commandLine_->setObjectName(QStringLiteral("commandLine"));
     commandLine_->setAccessibleName(tr("Command line"));
-    // As high as its font needs, at least as designed.
-    commandLine_->setMinimumHeight(UiPixels(kCommandLineHeight));
     commandLine_->setMaxLength(static_cast<int>(kLongestExpression));
-    commandLine_->setFont(UiFont(kWindowPointSize, true));
+    SetCommandLineFont(kWindowPointSize);
     commandLine_->installEventFilter(this);
     connect(commandLine_, &QLineEdit::textChanged, this, &CalculatorWindow::CommandLineChanged);
     connect(line_, &CommandLineModel::Changed, this, &CalculatorWindow::ShowCommandLine);
@@ -251,6 +260,14 @@ void CalculatorWindow::BuildStatusBar() {
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (const auto* catalog = qobject_cast<CatalogWindow*>(watched);
+        catalog != nullptr && event->type() == QEvent::Hide) {
+        KeepCatalogPlace(*catalog);
+    }
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        windowHandle()->removeEventFilter(this);
+        KeepFrameOnScreens();
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         if (watched == commandLine_)

@@ -41,6 +41,10 @@ public:
     // Shows the session as it stands, and as it changes from then on; the session outlives it.
     explicit CalculatorWindow(CalculatorSession& session, QWidget* parent = nullptr);
 
+    // Shows the window at the size and place the last run left it, maximized if it was, kept on
+    // the screens there are now. Called once the session is loaded.
+    void ShowWhereLeft();
+
     QString PanelText(int panel) const;
 
     // The command line's text, selection, remembered caret and edits, which its field shows.
@@ -49,7 +53,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // The end of the run: the history is saved, and a failure shown while the window still is.
+    // The end of the run: the windows' places and the history are saved, and a failure shown
+    // while the window still is.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -85,6 +90,13 @@ private:
     void SaveForLogout(QSessionManager& manager);
     void OpenHistoryText();
 
+    // The window moved, and shrunk where it must, for its frame to lie on a screen.
+    void KeepFrameOnScreens();
+    // Where this window and the newest catalog window stand, kept in the session for its save.
+    void KeepPlaces();
+    void KeepCatalogPlace(const CatalogWindow& catalog);
+    void PlaceCatalog(CatalogWindow& catalog);
+
     // The windows it opens.
     void OpenCatalog();
     void OpenOptions();
@@ -92,6 +104,7 @@ private:
 
     void Evaluate();
 
+    void SetCommandLineFont(int pointSize);
     // The chosen colour as it reads on the current palette.
     void ShowCommandLineColor();
     void SetPanelText(int panel, const QString& text);

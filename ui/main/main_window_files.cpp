@@ -1,5 +1,6 @@
-// The window's side of the session's files: the notices they give shown, the history saved as the
-// window closes or the desktop session ends, and the history's text copy opened.
+// The window's side of the session's files: the notices they give shown, the windows' places and
+// the history saved as the window closes or the desktop session ends, and the history's text copy
+// opened.
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -20,12 +21,14 @@ void CalculatorWindow::ShowNotice(const Notice& notice) {
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {
+    KeepPlaces();
     if (const std::optional<Notice> failed = session_.SaveAtEnd())
         ShowNotice(*failed);
     QMainWindow::closeEvent(event);
 }
 
 void CalculatorWindow::SaveForLogout(QSessionManager& manager) {
+    KeepPlaces();
     const std::optional<Notice> failed = session_.SaveAtEnd();
     if (failed && manager.allowsErrorInteraction()) {
         ShowNotice(*failed);

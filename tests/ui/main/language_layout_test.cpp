@@ -36,6 +36,12 @@ TEST_P(LanguageLayoutTest, AtTwiceTheUsualFontEveryTextShowsWhole) {
     const ScopedApplicationFont larger(QApplication::font().pointSize() * 2);
     OpenWindow();
     EXPECT_EQ(ClippedTexts().join(u'\n').toStdString(), "");
+
+    // And with the window made as small as it goes.
+    const QSize smallest = window->minimumSizeHint();
+    window->resize(smallest);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == smallest; }));
+    EXPECT_EQ(ClippedControls(*window).join(u'\n').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageLayoutTest,

@@ -62,7 +62,7 @@ protected:
         session = std::make_unique<CalculatorSession>(files);
         window = std::make_unique<CalculatorWindow>(*session);
         session->Load();
-        window->show();
+        window->ShowWhereLeft();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
