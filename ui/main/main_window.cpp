@@ -78,6 +78,7 @@ CalculatorWindow::CalculatorWindow(CalculatorSession& session, QWidget* parent)
 
 void CalculatorWindow::ShowSettings() {
     const CalculatorSettings& settings = session_.Settings();
+    line_->SetStartWithAnswer(settings.startWithAnswer);
     commandLine_->setFont(UiFont(settings.expressionFontSize, true));
     ShowCommandLineColor();
 
