@@ -1,10 +1,17 @@
 #include "session/command_line_model.h"
 
+#include <QStringView>
 #include <algorithm>
 
 #include "session/line_editing.h"
 
 namespace numora {
+namespace {
+
+// The operators that StartsWithAnswer puts the answer before.
+constexpr QStringView kOperatorsAfterAValue = u"+*/^\u00B2!";
+
+}  // namespace
 
 CommandLineModel::CommandLineModel(qsizetype maxLength, QObject* parent)
     : QObject(parent), maxLength_(maxLength) {}
@@ -17,12 +24,19 @@ bool CommandLineModel::Fits(const QString& insertion) {
     return false;
 }
 
+bool CommandLineModel::StartsWithAnswer(const QString& insertion) const {
+    const bool wholeLine = SelectionStart() == 0 && SelectionLength() == now_.text.size();
+    return startWithAnswer_ && wholeLine && insertion.size() == 1 &&
+           kOperatorsAfterAValue.contains(insertion.front());
+}
+
 bool CommandLineModel::InsertToken(const QString& token) {
-    if (!Fits(token))
+    const QString insertion = StartsWithAnswer(token) ? QStringLiteral("ans") + token : token;
+    if (!Fits(insertion))
         return false;
     const int start = SelectionStart();
-    const int caret = start + CaretAdvance(token);
-    Edit({InsertAtCaret(now_.text, token, start, SelectionLength()), caret, caret});
+    const int caret = start + CaretAdvance(insertion);
+    Edit({InsertAtCaret(now_.text, insertion, start, SelectionLength()), caret, caret});
     return true;
 }
 

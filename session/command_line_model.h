@@ -39,8 +39,17 @@ public:
     int SelectionLength() const { return now_.SelectionLength(); }
     int SavedCaret() const { return savedCaret_; }
 
-    // A token of the pad or the menus in place of the selection, the caret between a function's
-    // parentheses or behind the token; refused when the line would grow past its maximum length.
+    // The option to start with the answer: an operator put first on a line that is empty or
+    // wholly selected goes in behind "ans", both in one step.
+    void SetStartWithAnswer(bool on) { startWithAnswer_ = on; }
+    // Whether insertion, in place of the selection now, goes in behind "ans": the option is on, it
+    // is an operator that takes a value before it ("+", "*", "/", "^", "²" or "!"; not "-", which
+    // begins a negative number too), and it replaces the whole line.
+    bool StartsWithAnswer(const QString& insertion) const;
+
+    // A token of the pad or the menus in place of the selection, behind "ans" where
+    // StartsWithAnswer says so, the caret between a function's parentheses or behind the token;
+    // refused when the line would grow past its maximum length.
     bool InsertToken(const QString& token);
     // Text from elsewhere (the clipboard, the catalog, the history) in place of the selection, made
     // one line of expression text, the caret behind it; false when the line would grow too long.
@@ -101,6 +110,7 @@ private:
     std::vector<Step> redo_;
     // The last step was typing at the caret, which the next typed characters add to.
     bool typing_ = false;
+    bool startWithAnswer_ = false;
 };
 
 }  // namespace numora

@@ -1,4 +1,4 @@
-// The six persisted options of the calculator and the two rules derived from them.
+// The persisted options of the calculator and the two rules derived from them.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +13,8 @@ struct CalculatorSettings {
     std::string expressionFontColor = "clBlack";
     int historyFontSize = 8;
     int resultFontSize = 9;
+    // An operator that begins the command line goes in behind "ans".
+    bool startWithAnswer = false;
 };
 
 // The whole numbers first to last that the options dialog offers for a number option. A file may

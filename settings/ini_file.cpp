@@ -12,7 +12,7 @@ std::string ReadIniFile(const std::string& path) {
     return text;
 }
 
-void WriteIniFile(const std::string& path, const std::vector<IniEntry>& entries) {
+void WriteIniFile(const std::string& path, std::span<const IniEntry> entries) {
     std::string text;
     const std::error_code readError = ReadWholeFile(path, text);
     if (readError && readError != std::errc::no_such_file_or_directory) {

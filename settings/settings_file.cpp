@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "settings/ini_file.h"
 #include "settings/utf8_path.h"
@@ -19,6 +20,8 @@ constexpr SettingKey kExpressionFontSize{"Font", "Size"};
 constexpr SettingKey kExpressionFontColor{"Font", "Color"};
 constexpr SettingKey kHistoryFontSize{"History Font", "Size"};
 constexpr SettingKey kResultFontSize{"Result Font", "Size"};
+// Added at the end of its section, behind the first start's keys, which stay where they stand.
+constexpr SettingKey kStartWithAnswer{"Options", "StartWithAns"};
 
 }  // namespace
 
@@ -38,6 +41,7 @@ CalculatorSettings ReadCalculatorSettings(const std::string& path, std::string_v
     settings.expressionFontColor = string(kExpressionFontColor, defaults.expressionFontColor);
     settings.historyFontSize = integer(kHistoryFontSize, defaults.historyFontSize);
     settings.resultFontSize = integer(kResultFontSize, defaults.resultFontSize);
+    settings.startWithAnswer = integer(kStartWithAnswer, defaults.startWithAnswer ? 1 : 0) != 0;
     return settings;
 }
 
@@ -45,11 +49,15 @@ void WriteSettingsTexts(const std::string& path, const SettingsTexts& texts) {
     const auto entry = [](SettingKey at, const std::string& value) {
         return IniEntry{at.section, at.key, value};
     };
-    WriteIniFile(path, {entry(kAngle, texts.angleUnit), entry(kDecimals, texts.decimals),
-                        entry(kExpressionFontSize, texts.expressionFontSize),
-                        entry(kExpressionFontColor, texts.expressionFontColor),
-                        entry(kHistoryFontSize, texts.historyFontSize),
-                        entry(kResultFontSize, texts.resultFontSize)});
+    std::vector<IniEntry> entries = {entry(kAngle, texts.angleUnit),
+                                     entry(kDecimals, texts.decimals),
+                                     entry(kExpressionFontSize, texts.expressionFontSize),
+                                     entry(kExpressionFontColor, texts.expressionFontColor),
+                                     entry(kHistoryFontSize, texts.historyFontSize),
+                                     entry(kResultFontSize, texts.resultFontSize)};
+    if (texts.startWithAnswer)
+        entries.push_back(entry(kStartWithAnswer, *texts.startWithAnswer));
+    WriteIniFile(path, entries);
 }
 
 void WriteDefaultSettingsIfMissing(const std::string& path) {

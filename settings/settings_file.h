@@ -1,6 +1,7 @@
-// The six options in the settings file.
+// The options in the settings file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,12 +19,12 @@ inline constexpr std::string_view kAngleDefaultAfterOptions = "Deg";
 // status panel or a message, where megabytes of them would take many seconds to lay out.
 inline constexpr size_t kLongestSettingText = 2047;
 
-// Reads the six options; whatever is missing or unreadable reads as the default of
+// Reads the options; whatever is missing or unreadable reads as the default of
 // CalculatorSettings (angleDefault for the angle). Never fails.
 CalculatorSettings ReadCalculatorSettings(const std::string& path, std::string_view angleDefault);
 
-// The six options as the file holds them; the options dialog writes an empty text for a list
-// without a selection.
+// The options as the file holds them; the options dialog writes an empty text for a list without
+// a selection.
 struct SettingsTexts {
     std::string angleUnit;
     std::string decimals;
@@ -31,12 +32,15 @@ struct SettingsTexts {
     std::string expressionFontColor;
     std::string historyFontSize;
     std::string resultFontSize;
+    // "1" or "0"; without it no key is written, as on the first start, and the file reads as off.
+    std::optional<std::string> startWithAnswer = std::nullopt;
 };
 
-// Writes the six texts into the file in one step. Raises FileError "Unable to write to <path>".
+// Writes the texts into the file in one step. Raises FileError "Unable to write to <path>".
 void WriteSettingsTexts(const std::string& path, const SettingsTexts& texts);
 
-// Creates a missing file with the six defaults; an existing file is left alone. Raises FileError.
+// Creates a missing file with the defaults of the six options the first start writes, without
+// startWithAnswer, which reads as off; an existing file is left alone. Raises FileError.
 void WriteDefaultSettingsIfMissing(const std::string& path);
 
 }  // namespace numora

@@ -1056,6 +1056,10 @@ hinter der Pipe nicht weiter, endet numora-eval still.</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Start with ans when a line begins with an operator</source>
+        <translation>Mit ans beginnen, wenn eine Zeile mit einem Operator beginnt</translation>
+    </message>
 </context>
 <context>
     <name>numora::Palette</name>

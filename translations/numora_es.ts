@@ -1056,6 +1056,10 @@ el programa que lee de una tubería deja de leer, numora-eval termina sin avisar
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>Start with ans when a line begins with an operator</source>
+        <translation>Empezar con ans cuando una línea comienza con un operador</translation>
+    </message>
 </context>
 <context>
     <name>numora::Palette</name>

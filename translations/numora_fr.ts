@@ -1056,6 +1056,10 @@ lit un tube cesse de lire, numora-eval se termine sans rien dire.</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
+    <message>
+        <source>Start with ans when a line begins with an operator</source>
+        <translation>Commencer par ans quand une ligne débute par un opérateur</translation>
+    </message>
 </context>
 <context>
     <name>numora::Palette</name>

@@ -1056,6 +1056,10 @@ legge da una pipe smette di leggere, numora-eval termina in silenzio.</translati
         <source>&amp;Cancel</source>
         <translation>&amp;Annulla</translation>
     </message>
+    <message>
+        <source>Start with ans when a line begins with an operator</source>
+        <translation>Iniziare con ans quando una riga comincia con un operatore</translation>
+    </message>
 </context>
 <context>
     <name>numora::Palette</name>

@@ -1056,6 +1056,10 @@ pipe stops reading, numora-eval ends quietly.</source>
         <source>&amp;Cancel</source>
         <translation>キャンセル(&amp;C)</translation>
     </message>
+    <message>
+        <source>Start with ans when a line begins with an operator</source>
+        <translation>行が演算子で始まるときは ans から始める</translation>
+    </message>
 </context>
 <context>
     <name>numora::Palette</name>

@@ -1056,6 +1056,10 @@ programa que lê de um pipe para de ler, o numora-eval termina em silêncio.</tr
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>Start with ans when a line begins with an operator</source>
+        <translation>Começar com ans quando uma linha inicia com um operador</translation>
+    </message>
 </context>
 <context>
     <name>numora::Palette</name>

@@ -1056,6 +1056,10 @@ pipe stops reading, numora-eval ends quietly.</source>
         <source>&amp;Cancel</source>
         <translation>О&amp;тмена</translation>
     </message>
+    <message>
+        <source>Start with ans when a line begins with an operator</source>
+        <translation>Начинать с ans, когда строка начинается с оператора</translation>
+    </message>
 </context>
 <context>
     <name>numora::Palette</name>

@@ -1056,6 +1056,10 @@ pipe stops reading, numora-eval ends quietly.</source>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
     </message>
+    <message>
+        <source>Start with ans when a line begins with an operator</source>
+        <translation>当一行以运算符开头时，以 ans 开始</translation>
+    </message>
 </context>
 <context>
     <name>numora::Palette</name>

@@ -194,18 +194,20 @@ TEST_F(CalculatorSessionTest, SavedOptionsAreWrittenAndTakenIntoUse) {
                                 .expressionFontSize = "12",
                                 .expressionFontColor = "clRed",
                                 .historyFontSize = "10",
-                                .resultFontSize = "11"};
+                                .resultFontSize = "11",
+                                .startWithAnswer = "1"};
     EXPECT_EQ(session.SaveOptions(options), std::nullopt);
 
-    EXPECT_EQ(
-        FileBytes("numora.ini"),
-        WithNewLineEndings("[Options]\nAngle=Radian\nDecimals=\n[Font]\nSize=12\nColor=clRed\n"
-                           "[History Font]\nSize=10\n[Result Font]\nSize=11\n"));
+    EXPECT_EQ(FileBytes("numora.ini"),
+              WithNewLineEndings("[Options]\nAngle=Radian\nDecimals=\nStartWithAns=1\n"
+                                 "[Font]\nSize=12\nColor=clRed\n"
+                                 "[History Font]\nSize=10\n[Result Font]\nSize=11\n"));
     EXPECT_EQ(settingsChanged.count(), 1);
     EXPECT_FALSE(session.DegreeMode());
     EXPECT_EQ(session.Settings().decimals, 10);
     EXPECT_EQ(session.Settings().expressionFontSize, 12);
     EXPECT_EQ(session.Settings().resultFontSize, 11);
+    EXPECT_TRUE(session.Settings().startWithAnswer);
     EXPECT_EQ(session.CommandLineColor(), 0x0000FFu);
     EXPECT_TRUE(notices.empty());
 }

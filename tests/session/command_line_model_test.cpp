@@ -198,6 +198,64 @@ TEST(CommandLineModel, UndoAndRedoGoThroughEveryEditStepByStep) {
         Check(c);
 }
 
+// With the option on, an operator put first on an empty or wholly selected line goes in behind
+// "ans"; anywhere else, or another token, or with the option off, the token goes in as it is.
+TEST(CommandLineModel, AnOperatorThatBeginsTheLineStartsWithTheAnswerWhenAsked) {
+    const struct {
+        const char* what;
+        bool option;
+        State start;
+        const char* token;
+        State expected;
+    } cases[] = {
+        {"+ on an empty line", true, {"", 0, 0}, "+", {"ans+", 4, 4}},
+        {"* on the line Enter selected", true, {"2+3", 0, 3}, "*", {"ans*", 4, 4}},
+        {"/ on a line selected from its end", true, {"2+3", 3, 0}, "/", {"ans/", 4, 4}},
+        {"^ on an empty line", true, {"", 0, 0}, "^", {"ans^", 4, 4}},
+        {"\u00B2 on a selected line", true, {"7", 0, 1}, "\u00B2", {"ans\u00B2", 4, 4}},
+        {"! on an empty line", true, {"", 0, 0}, "!", {"ans!", 4, 4}},
+        {"a partly selected line", true, {"2+3", 0, 1}, "*", {"*+3", 1, 1}},
+        {"a selection up to the end only", true, {"2+3", 1, 3}, "*", {"2*", 2, 2}},
+        {"behind text", true, {"2", 1, 1}, "^", {"2^", 2, 2}},
+        {"before text", true, {"2", 0, 0}, "!", {"!2", 1, 1}},
+        {"- begins a negative number", true, {"", 0, 0}, "-", {"-", 1, 1}},
+        {"- on a selected line", true, {"2+3", 0, 3}, "-", {"-", 1, 1}},
+        {"nPr's p begins pi too", true, {"", 0, 0}, "p", {"p", 1, 1}},
+        {"a digit", true, {"2+3", 0, 3}, "4", {"4", 1, 1}},
+        {"a function", true, {"", 0, 0}, "sqrt()", {"sqrt()", 5, 5}},
+        {"option off, empty line", false, {"", 0, 0}, "*", {"*", 1, 1}},
+        {"option off, selected line", false, {"2+3", 0, 3}, "\u00B2", {"\u00B2", 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CommandLineModel line(100);
+        line.SetStartWithAnswer(c.option);
+        Start(line, c.start);
+        const QString token = QString::fromUtf8(c.token);
+        EXPECT_EQ(line.StartsWithAnswer(token), c.expected.text.startsWith("ans"));
+        EXPECT_TRUE(line.InsertToken(token));
+        EXPECT_EQ(line.Text(), c.expected.text);
+        EXPECT_EQ(line.Now().anchor, c.expected.anchor);
+        EXPECT_EQ(line.Now().caret, c.expected.caret);
+    }
+}
+
+// Undo takes "ans" back with its operator, to the line as it was selected; what was typed behind
+// them is a step of its own.
+TEST(CommandLineModel, TheAnswerAndItsOperatorAreOneStep) {
+    CommandLineModel line(100);
+    line.SetStartWithAnswer(true);
+    Start(line, {"2+3", 0, 3});
+    line.InsertToken("*");
+    line.Follow({"ans*2", 5, 5});
+    line.Undo();
+    EXPECT_EQ(line.Text(), "ans*");
+    line.Undo();
+    EXPECT_EQ(line.Now(), (State{"2+3", 0, 3}));
+    line.Redo();
+    EXPECT_EQ(line.Text(), "ans*");
+}
+
 TEST(CommandLineModel, ClearAllIsAStepOfItsOwnEvenOnAnEmptyLine) {
     CommandLineModel line(100);
     EXPECT_FALSE(line.UndoIsClearAll());

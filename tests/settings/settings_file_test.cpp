@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "settings/errors.h"
 #include "settings/file_paths.h"
 #include "tests/settings/error_of.h"
@@ -69,6 +71,39 @@ TEST(SettingsFile, TheDialogsWriteKeepsTheRestOfTheFile) {
               "[Result Font]\r\nSize=11\r\n");
     ExpectSettings(ReadCalculatorSettings(path, kAngleDefaultAfterOptions), "Radian", 10, 12,
                    "clSkyBlue", 10, 11);
+}
+
+// A file of the first start, or of an older version, has no key for the option: it reads as off.
+// The dialog's write adds the key at the end of [Options], every other line left where it was.
+TEST(SettingsFile, StartingWithTheAnswerIsOnForANonZeroNumberOnly) {
+    ScratchFolder folder;
+    const std::string path = folder.File("numora.ini");
+    const struct {
+        const char* file;
+        bool on;
+    } cases[] = {
+        {"[Options]\nAngle=Degree\n", false},    {"[Options]\nStartWithAns=1\n", true},
+        {"[options]\nstartwithans = 2\n", true}, {"[Options]\nStartWithAns=0\n", false},
+        {"[Options]\nStartWithAns=\n", false},   {"[Options]\nStartWithAns=yes\n", false},
+        {"[Font]\nStartWithAns=1\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Put(path, c.file);
+        EXPECT_EQ(ReadCalculatorSettings(path, kAngleDefaultAtStartUp).startWithAnswer, c.on);
+    }
+
+    std::filesystem::remove(path);
+    WriteDefaultSettingsIfMissing(path);
+    SettingsTexts texts{"Degree", "10", "9", "clBlack", "8", "9"};
+    texts.startWithAnswer = "1";
+    WriteSettingsTexts(path, texts);
+    EXPECT_EQ(Contents(path), WithNewLineEndings("[Options]\nAngle=Degree\nDecimals=10\n"
+                                                 "StartWithAns=1\n"
+                                                 "[Font]\nSize=9\nColor=clBlack\n"
+                                                 "[History Font]\nSize=8\n"
+                                                 "[Result Font]\nSize=9\n"));
+    EXPECT_TRUE(ReadCalculatorSettings(path, kAngleDefaultAtStartUp).startWithAnswer);
 }
 
 TEST(SettingsFile, AFileThatCannotBeWrittenRaisesTheError) {

@@ -18,8 +18,10 @@ inline QString LayoutName(const QWidget& control) {
 
 // What the control needs to show its text whole. An edit field or a list scrolls its content: its
 // size hint is a guess at a comfortable size, and its minimum one what a line of its text needs.
-// A line has no text.
+// A text that wraps needs the height its lines take at the control's width. A line has no text.
 inline QSize NeededSize(const QWidget& control) {
+    if (control.hasHeightForWidth())
+        return {control.minimumSizeHint().width(), control.heightForWidth(control.width())};
     if (qobject_cast<const QLineEdit*>(&control) ||
         qobject_cast<const QAbstractScrollArea*>(&control))
         return control.minimumSizeHint();

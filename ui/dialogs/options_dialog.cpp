@@ -1,6 +1,7 @@
 #include "ui/dialogs/options_dialog.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -21,6 +22,7 @@
 #include "ui/dialogs/close_only_frame.h"
 #include "ui/dialogs/color_list.h"
 #include "ui/dialogs/spoken_choice.h"
+#include "ui/dialogs/wrapping_check_box.h"
 
 namespace numora {
 namespace {
@@ -35,6 +37,7 @@ constexpr int kInset = 7;         // from a box's inner edges to its labels and 
 constexpr int kBottom = 6;        // below a box's last row, once its text outgrows the design
 constexpr int kRadioInset = 9;    // from a box's inner edge to the first radio button
 constexpr int kRadioTop = 5;      // from a box's inner top to its radio buttons
+constexpr int kCheckBoxTop = 5;   // from the last box to the check box below
 constexpr QSize kButtonSize{75, 25};
 
 // A drop-down list of the whole numbers of range, each item carrying its number.
@@ -152,6 +155,12 @@ void OptionsDialog::CreateControls() {
             tr("History font size"));
     AddList(display, tr("Result font size:"), resultFontSize_, kNarrowList, tr("Result font size"));
 
+    // Below the boxes, which keep their places; its text wraps within their width.
+    auto* startWithAnswer =
+        new WrappingCheckBox(tr("Start with ans when a line begins with an operator"), this);
+    startWithAnswer->setContentsMargins(kRadioInset, kCheckBoxTop, kInset, 0);
+    startWithAnswer_ = &startWithAnswer->Box();
+
     ok_ = DialogButton(QStyle::SP_DialogOkButton, tr("&OK"), this);
     cancel_ = DialogButton(QStyle::SP_DialogCancelButton, tr("&Cancel"), this);
     ok_->setDefault(true);
@@ -168,6 +177,7 @@ void OptionsDialog::CreateControls() {
     layout->setSpacing(3);
     for (QGroupBox* box : {angleBox, digitsBox, expressionBox, displayBox})
         layout->addWidget(box);
+    layout->addWidget(startWithAnswer);
     layout->addLayout(buttons);
 }
 
@@ -182,6 +192,7 @@ void OptionsDialog::NameAndOrderControls() {
         {expressionFontColor_, "expressionFontColor"},
         {historyFontSize_, "historyFontSize"},
         {resultFontSize_, "resultFontSize"},
+        {startWithAnswer_, "startWithAnswer"},
         {ok_, "ok"},
         {cancel_, "cancel"},
     };
@@ -197,8 +208,10 @@ void OptionsDialog::NameAndOrderControls() {
 // button, stand in one column right of the widest label of any box.
 void OptionsDialog::AlignLists() {
     int widest = UiPixels(kLabelColumn);
-    for (const QLabel* label : findChildren<QLabel*>())
-        widest = std::max(widest, label->sizeHint().width());
+    for (const QGroupBox* box : findChildren<QGroupBox*>()) {
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            widest = std::max(widest, label->sizeHint().width());
+    }
     for (QGridLayout* grid : findChildren<QGridLayout*>())
         grid->setColumnMinimumWidth(0, widest);
 }
@@ -218,6 +231,7 @@ void OptionsDialog::LoadSettings() {
     SelectNumber(historyFontSize_, settings.historyFontSize);
     SelectNumber(resultFontSize_, settings.resultFontSize);
     expressionFontColor_->setCurrentIndex(PaletteIndexOf(settings.expressionFontColor));
+    startWithAnswer_->setChecked(settings.startWithAnswer);
 }
 
 // The chosen colour's identifier; with none chosen, the identifier the palette falls back to.
@@ -235,6 +249,7 @@ void OptionsDialog::SaveSettings() {
         .expressionFontColor = ColorIdentifier(),
         .historyFontSize = NumberText(historyFontSize_),
         .resultFontSize = NumberText(resultFontSize_),
+        .startWithAnswer = startWithAnswer_->isChecked() ? "1" : "0",
     };
     if (const std::optional<Notice> failed = session_.SaveOptions(texts)) {
         ShowMessage(this, MessageKind::Error, failed->text);

@@ -1,4 +1,5 @@
-// The options dialog: angle unit, decimals, the command line's font and the history's font sizes.
+// The options dialog: angle unit, decimals, the command line's font, the history's font sizes and
+// whether an operator that begins the command line starts with the answer.
 // A view over the session: LoadSettings shows the options the session reads before the dialog is
 // shown, and OK hands the choices to the session to save.
 #pragma once
@@ -6,6 +7,7 @@
 #include <QDialog>
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QRadioButton;
@@ -44,6 +46,7 @@ private:
     ColorComboBox* expressionFontColor_;
     QComboBox* historyFontSize_;
     QComboBox* resultFontSize_;
+    QCheckBox* startWithAnswer_;
     QPushButton* ok_;
     QPushButton* cancel_;
 };

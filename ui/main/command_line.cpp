@@ -8,6 +8,7 @@
 #include "engine/blank_trim.h"
 #include "session/calculator_session.h"
 #include "session/command_line_model.h"
+#include "session/line_editing.h"
 #include "ui/common/clipboard_text.h"
 #include "ui/common/message_box.h"
 #include "ui/main/command_line_edit.h"
@@ -30,6 +31,18 @@ CommandLineModel::State StateOf(const QLineEdit& field) {
     const int start = field.selectionStart();
     const int anchor = caret == start ? start + static_cast<int>(field.selectionLength()) : start;
     return {field.text(), anchor, caret};
+}
+
+// The text a key types into the field, its characters of mathematical writing spelt plain; empty
+// for a key that types nothing. The field takes printable text unless Ctrl alone, or with Shift,
+// makes the key a shortcut (Windows reports AltGr as Ctrl+Alt).
+QString TypedText(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool shortcut =
+        modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (shortcut || key.text().isEmpty() || !key.text().front().isPrint())
+        return {};
+    return WithPlainMathCharacters(key.text());
 }
 
 }  // namespace
@@ -126,8 +139,8 @@ void CalculatorWindow::CommandLineChanged() {
     ScrollHistoryToEnd();
 }
 
-// Enter evaluates and is used up; the arrows remember the caret as it stood before the key, Up
-// and Down after walking through the history.
+// Enter evaluates and is used up, and so is an operator that goes in behind "ans"; the arrows
+// remember the caret as it stood before the key, Up and Down after walking through the history.
 bool CalculatorWindow::CommandLineKey(const QKeyEvent& key) {
     if (IsCarriageReturn(key)) {
         Evaluate();
@@ -135,6 +148,10 @@ bool CalculatorWindow::CommandLineKey(const QKeyEvent& key) {
     }
     if (key.matches(QKeySequence::Find)) {
         OpenFind();
+        return true;
+    }
+    if (const QString typed = TypedText(key); line_->StartsWithAnswer(typed)) {
+        InsertToken(typed);
         return true;
     }
     switch (key.key()) {

@@ -80,6 +80,7 @@ CalculatorWindow::CalculatorWindow(CalculatorSession& session, QWidget* parent)
 
 void CalculatorWindow::ShowSettings() {
     const CalculatorSettings& settings = session_.Settings();
+    line_->SetStartWithAnswer(settings.startWithAnswer);
     SetCommandLineFont(settings.expressionFontSize);
     ShowCommandLineColor();
 

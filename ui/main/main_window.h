@@ -78,9 +78,9 @@ private:
                                            const CommandMenuState& atStart);
     CommandMenuState CommandMenuStateNow() const;
 
-    // What the session says: its settings (the command line's font size and colour, the
-    // history's font sizes and line height, a repaint, the scroll to the end and panels 0 and 1),
-    // its answer (panel 2) and its notices (message boxes).
+    // What the session says: its settings (the command line's font size and colour and whether it
+    // starts with the answer, the history's font sizes and line height, a repaint, the scroll to
+    // the end and panels 0 and 1), its answer (panel 2) and its notices (message boxes).
     void ShowSettings();
     void ShowAnswer();
     void ShowNotice(const Notice& notice);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +82,7 @@ TEST_F(OptionsDialogTest, OpensWithTheFilesValuesAndCancelFocused) {
     EXPECT_EQ(Child<QComboBox>(dialog, "expressionFontColor")->currentText(), "Navy");
     EXPECT_EQ(Child<QComboBox>(dialog, "historyFontSize")->currentText(), "10");
     EXPECT_EQ(Child<QComboBox>(dialog, "resultFontSize")->currentText(), "11");
+    EXPECT_FALSE(Child<QCheckBox>(dialog, "startWithAnswer")->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(dialog, "cancel"));
     EXPECT_EQ(Child<QComboBox>(dialog, "expressionFontColor")->count(), 16);
 }
@@ -90,13 +93,13 @@ TEST_F(OptionsDialogTest, TabWalksTheControlsTopToBottomWithOkAndCancelLast) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QStringList visited;
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 10; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(visited.join(' ').toStdString(),
               "degree decimals expressionFontSize expressionFontColor historyFontSize "
-              "resultFontSize ok cancel degree");
+              "resultFontSize startWithAnswer ok cancel degree");
 }
 
 TEST_F(OptionsDialogTest, OkWritesTheChoicesInTheirPlaces) {
@@ -110,8 +113,8 @@ TEST_F(OptionsDialogTest, OkWritesTheChoicesInTheirPlaces) {
     Press(dialog, "ok");
 
     EXPECT_EQ(FileText(),
-              "[Options]\nAngle=Radian\nDecimals=18\n[Font]\nSize=9\nColor=clBlue\n"
-              "[History Font]\nSize=8\n[Result Font]\nSize=11\n");
+              "[Options]\nAngle=Radian\nDecimals=18\nStartWithAns=0\n[Font]\nSize=9\n"
+              "Color=clBlue\n[History Font]\nSize=8\n[Result Font]\nSize=11\n");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Session().Settings().decimals, 18);  // taken into use at once
 }
@@ -131,6 +134,38 @@ TEST_F(OptionsDialogTest, ValuesOutsideTheListsAreWrittenAsTheDialogShowsThem) {
     EXPECT_EQ(Value("Options", "Decimals"), "");
     EXPECT_EQ(Value("Font", "Color"), "clSkyBlue");
     EXPECT_EQ(Value("Result Font", "Size"), "9");
+}
+
+// The check box stands below the boxes and above OK; a click on its text toggles it, as on a
+// check box's own. A file of the first start has no key: the box shows off, and OK writes it.
+TEST_F(OptionsDialogTest, TheCheckBoxToStartWithTheAnswerIsWrittenAndRead) {
+    WriteFile(kDefaults);
+    OptionsDialog dialog(Session(), nullptr);
+    dialog.LoadSettings();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* box = Child<QCheckBox>(dialog, "startWithAnswer");
+    EXPECT_FALSE(box->isChecked());
+    const auto top = [&dialog](const QWidget* control) {
+        return control->mapTo(&dialog, QPoint()).y();
+    };
+    const QWidget* resultFontSize = Child<QComboBox>(dialog, "resultFontSize");
+    EXPECT_GT(top(box), top(resultFontSize) + resultFontSize->height());
+    EXPECT_LT(top(box) + box->height(), top(Child<QPushButton>(dialog, "ok")));
+
+    auto* text = box->parentWidget()->findChild<QLabel*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "Start with ans when a line begins with an operator");
+    EXPECT_EQ(SpokenName(*box), text->text());
+    QTest::mouseClick(text, Qt::LeftButton);
+    EXPECT_TRUE(box->isChecked());
+    Press(dialog, "ok");
+    EXPECT_EQ(Value("Options", "StartWithAns"), "1");
+    EXPECT_TRUE(Session().Settings().startWithAnswer);
+
+    OptionsDialog again(Session(), nullptr);
+    again.LoadSettings();
+    EXPECT_TRUE(Child<QCheckBox>(again, "startWithAnswer")->isChecked());
 }
 
 TEST_F(OptionsDialogTest, CancelWritesNothing) {

@@ -53,7 +53,8 @@ TEST(TranslatedOptionsDialogTest, TheWordsAreTranslatedAndTheFileKeepsItsValues)
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         labels.append(label->text());
     EXPECT_EQ(labels, QStringList({"[Decimal presicion: ]", "[Font size:]", "[Font color:]",
-                                   "[History font size:]", "[Result font size:]"}));
+                                   "[History font size:]", "[Result font size:]",
+                                   "[Start with ans when a line begins with an operator]"}));
     EXPECT_EQ(Child<QRadioButton>(dialog, "degree").text(), "[Degree]");
     EXPECT_EQ(Child<QRadioButton>(dialog, "radian").text(), "[Radian]");
     EXPECT_EQ(Child<QPushButton>(dialog, "ok").text(), "[&OK]");
