@@ -101,7 +101,7 @@ close_program_folder
 end_calculator
 appdata=$userfolder/AppData/Local/Numora
 expect_same_bytes "$appdata/numora.dat" "$here/data/numora.dat"
-expect_same_bytes "$appdata/numora.ini" "$here/data/numora.ini"
+expect_settings_file "$appdata/numora.ini" "$here/data/numora.ini"
 expect_same_bytes "$appdata/history.txt" "$here/data/history-text.txt"
 [ -e "$userfolder/history.txt" ] && fail "the calculator wrote history.txt into the folder it was started in"
 for file in numora.ini numora.dat history.txt; do

@@ -24,7 +24,7 @@ type_expression '2sin(30)+1'
 end_calculator
 
 expect_same_bytes "$app/numora.dat" "$here/data/numora.dat"
-expect_same_bytes "$app/numora.ini" "$here/data/numora.ini"
+expect_settings_file "$app/numora.ini" "$here/data/numora.ini"
 expect_same_bytes "$app/history.txt" "$here/data/history-text.txt"
 
 # history.txt is written from the list the window shows: what the next start restored.

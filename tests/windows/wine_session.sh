@@ -62,6 +62,15 @@ expect_same_bytes() {
     cmp -s "$1" "$2" || fail "$1 differs from $2: $(od -c "$1" | head -n 20)"
 }
 
+# The settings file as the calculator leaves it: the options byte for byte as EXPECTED has them,
+# then where the window was left, which depends on the desktop.
+expect_settings_file() {
+    [ -f "$1" ] || fail "$1 is missing"
+    cmp -s <(sed '/^\[Window\]\r$/,$d' "$1") "$2" ||
+        fail "$1's options differ from $2: $(od -c "$1" | head -n 20)"
+    grep -q $'^Width=[0-9]*\r$' "$1" || fail "$1 does not say where the window was left"
+}
+
 # FILE holds LINES, each ended by CR LF.
 expect_lines() {
     local file=$1
