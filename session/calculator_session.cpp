@@ -154,8 +154,10 @@ std::string CalculatorSession::FormattedAnswer() const {
     return FormatNumber(answer_, LocaleDecimalSeparator());
 }
 
+// Clearing an empty history keeps the lines an earlier Clear all can still bring back.
 void CalculatorSession::ClearHistory() {
-    clearedHistory_ = history_->Lines();
+    if (history_->rowCount() > 0)
+        clearedHistory_ = history_->Lines();
     history_->Clear();
     Give(WriteHistoryFile());
 }

@@ -282,6 +282,12 @@ TEST_F(CalculatorSessionTest, ClearedLinesComeBackUntilTheNextValue) {
     EXPECT_FALSE(session.CanRestoreClearedHistory());
 
     session.ClearHistory();
+    session.ClearHistory();
+    ASSERT_TRUE(session.CanRestoreClearedHistory());
+    session.RestoreClearedHistory();
+    EXPECT_EQ(SavedLines(), HistoryLines({"6*7", "   42"}));
+
+    session.ClearHistory();
     session.Evaluate("1+1");
     EXPECT_FALSE(session.CanRestoreClearedHistory());
     session.RestoreClearedHistory();

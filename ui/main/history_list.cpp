@@ -64,8 +64,9 @@ void CalculatorWindow::AddSelectedLine() {
 }
 
 // Down on the last line goes on into the command line; Enter puts the selected line in place of the
-// command line's selection, or at its kept caret, and is used up. A typed character goes to the
-// command line, as if typed there. Escape ends a search.
+// command line's selection, or at its kept caret, and is used up; with no line selected it only
+// takes the caret back to where it was kept, so that a selection there is not lost to nothing. A
+// typed character goes to the command line, as if typed there. Escape ends a search.
 bool CalculatorWindow::HistoryKey(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Escape && Finding()) {
         CloseFind();
@@ -81,7 +82,11 @@ bool CalculatorWindow::HistoryKey(const QKeyEvent& key) {
         commandLine_->setFocus();
     if (!IsCarriageReturn(key))
         return false;
-    line_->InsertAtSavedCaret(SelectedLineContent());
+    if (SelectedLine() < 0) {
+        line_->SetCaret(line_->SavedCaret());
+    } else {
+        line_->InsertAtSavedCaret(SelectedLineContent());
+    }
     commandLine_->setFocus();
     return true;
 }

@@ -183,6 +183,18 @@ TEST_F(HistoryListTest, EnterInTheListReplacesTheLineEnterLeftSelected) {
     EXPECT_EQ(Focused(), &Line());
 }
 
+// With no line chosen, Enter in the list takes nothing, and the line Enter left selected stays.
+TEST_F(HistoryListTest, EnterInTheListWithNoLineChosenKeepsTheLine) {
+    QTest::keyClicks(&Line(), "2+2");
+    QTest::keyClick(&Line(), Qt::Key_Return);
+    List().setFocus();
+    ASSERT_EQ(SelectedRow(), -1);
+    QTest::keyClick(&List(), Qt::Key_Return);
+    EXPECT_EQ(Line().text(), "2+2");
+    EXPECT_EQ(Line().cursorPosition(), window->CommandLine().SavedCaret());
+    EXPECT_EQ(Focused(), &Line());
+}
+
 // The pad leaves the caret inside the parentheses, and that is where the line goes in.
 TEST_F(HistoryListTest, EnterInTheListInsertsWhereThePadLeftTheCaret) {
     QTest::keyClicks(&Line(), "(5)");
