@@ -134,14 +134,20 @@ void CommandLineModel::Follow(const State& field) {
         emit Changed();
         return;
     }
-    const bool typed = field.text.size() > now_.text.size() && SelectionLength() == 0;
+    const bool typed = IsOneMoreCharacter(field) && SelectionLength() == 0;
     Edit(field);
     typing_ = typed;
 }
 
-// Characters put in at the caret where the last typed ones ended, with nothing selected before.
+// A key types one character; a paste or a drop of the field's own puts in more, as a step of its
+// own.
+bool CommandLineModel::IsOneMoreCharacter(const State& after) const {
+    return after.text.size() == now_.text.size() + 1;
+}
+
+// A character put in at the caret where the last typed ones ended, with nothing selected before.
 bool CommandLineModel::ContinuesTyping(const State& after) const {
-    if (!typing_ || SelectionLength() > 0 || after.text.size() <= now_.text.size())
+    if (!typing_ || SelectionLength() > 0 || !IsOneMoreCharacter(after))
         return false;
     const QString front = now_.text.left(now_.caret);
     const QString back = now_.text.mid(now_.caret);

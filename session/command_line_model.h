@@ -100,6 +100,7 @@ private:
     void Edit(State after, bool clearAll = false);
     // Takes the new state without a step: a move of the caret or the selection.
     void Move(int anchor, int caret);
+    bool IsOneMoreCharacter(const State& after) const;
     bool ContinuesTyping(const State& after) const;
     void Restore(std::vector<Step>& from, std::vector<Step>& to);
 
