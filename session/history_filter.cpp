@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/codepage.h"
+#include "base/math_characters.h"
 #include "engine/blank_trim.h"
 #include "session/history_model.h"
 
@@ -25,8 +26,9 @@ HistoryFilter::HistoryFilter(HistoryModel& history, QObject* parent)
     setSourceModel(&history_);
 }
 
+// The text is read as the command line reads what is typed into it, "×" as "*".
 void HistoryFilter::SetSearchText(const QString& text) {
-    std::string search = Utf8ToCp1252(text.toStdString());
+    std::string search = Utf8ToCp1252(WithPlainMathCharacters(text.toStdString()));
     std::transform(search.begin(), search.end(), search.begin(), Cp1252ToLower);
     if (search == search_)
         return;

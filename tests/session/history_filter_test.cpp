@@ -31,6 +31,7 @@ TEST(HistoryFilter, ASearchShowsThePairsWhoseExpressionOrResultHoldsItInAnyCase)
         {"E15", {"1e15*1", "   1E15"}, 1},
         {"0,5", {"sin(30)", "   0,5"}, 1},
         {"7*", {"7*7", "   49"}, 1},
+        {"7\u00D7", {"7*7", "   49"}, 1},  // written as the command line reads it
         {"   ", {}, 0},
         {"x", {}, 0},
     };

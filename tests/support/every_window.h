@@ -1,6 +1,6 @@
 // The texts that do not read, or do not show whole, in any window of the calculator: the main
-// window with its menus, the options dialog, the about box and a catalog window with its three
-// pages.
+// window with its menus and its find bar, the options dialog, the about box and a catalog window
+// with its three pages.
 #pragma once
 
 #include <QTest>
@@ -38,6 +38,14 @@ inline QStringList ClippedTextsOfEveryWindow(CalculatorWindow& window, Calculato
         for (const QString& fault : faults)
             found << QStringLiteral("%1: %2").arg(shown.metaObject()->className(), fault);
     };
+    check(window, [](const QWidget& shown) { return ClippedControls(shown); });
+    // Once more with the find bar open between the history and the command line.
+    QTest::keyClick(window.findChild<QWidget*>(QStringLiteral("commandLine")), Qt::Key_F,
+                    Qt::ControlModifier);
+    const QWidget* findField = window.findChild<QWidget*>(QStringLiteral("findField"));
+    if (!QTest::qWaitFor([findField] { return findField->hasFocus(); }))
+        found << QStringLiteral("the find bar did not open");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     check(window, [](const QWidget& shown) { return ClippedControls(shown); });
     OptionsDialog options(session, &window);
     options.LoadSettings();

@@ -36,7 +36,8 @@ void CalculatorWindow::EnterMatches() {
 }
 
 void CalculatorWindow::CloseFind() {
-    const int chosen = historyFilter_->mapToSource(history_->currentIndex()).row();
+    const int chosen =
+        historyFilter_->mapToSource(history_->model()->index(SelectedLine(), 0)).row();
     findBar_->hide();
     historyFilter_->SetSearchText({});
     if (chosen < 0) {

@@ -86,12 +86,12 @@ TEST_F(HistoryFindTest, EscapeShowsTheWholeHistoryAtTheChosenLine) {
     EXPECT_TRUE(
         List().viewport()->rect().intersects(List().visualRect(List().model()->index(5, 0))));
 
-    // With nothing chosen, Escape in the field goes back to the command line.
+    // With nothing chosen, Escape in the field goes back to the command line, whatever row the
+    // list last had current.
     OpenFindFrom(List());
     EXPECT_EQ(FindField().text(), "49");
     EXPECT_EQ(FindField().selectedText(), "49");
     List().clearSelection();
-    List().setCurrentIndex({});
     QTest::keyClick(&FindField(), Qt::Key_Escape);
     EXPECT_FALSE(FindField().isVisible());
     EXPECT_EQ(Focused(), &Line());
