@@ -6,17 +6,18 @@
 
 #include "ui/catalog/design_size.h"
 #include "ui/common/fitted_button.h"
+#include "ui/common/ui_font.h"
 
 namespace numora {
 namespace {
 
 constexpr int kRightMargin = 8;  // right of the group boxes, the list and the buttons
 
-// The items of a row of the page, kept out of the page's right margin and inset by inset pixels
-// more on either side.
+// The items of a row of the page, kept out of the page's right margin and inset by inset design
+// pixels more on either side.
 QHBoxLayout* InsetRow(int inset) {
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(inset, 0, kRightMargin + inset, 0);
+    row->setContentsMargins(UiPixels(QMargins(inset, 0, kRightMargin + inset, 0)));
     row->setSpacing(0);
     return row;
 }
@@ -25,7 +26,7 @@ QHBoxLayout* InsetRow(int inset) {
 
 CatalogPage::CatalogPage(QString statusTemplate)
     : statusTemplate_(std::move(statusTemplate)), column_(new QVBoxLayout(this)) {
-    column_->setContentsMargins(0, 4, 0, 9);
+    column_->setContentsMargins(UiPixels(QMargins(0, 4, 0, 9)));
     column_->setSpacing(0);
 }
 
@@ -36,7 +37,7 @@ void CatalogPage::AddControl(QWidget* control, int gap) {
 }
 
 void CatalogPage::AddControls(QLayout* controls, int gap) {
-    column_->addSpacing(gap);
+    column_->addSpacing(UiPixels(gap));
     column_->addLayout(controls);
 }
 
@@ -48,7 +49,7 @@ void CatalogPage::AddRowList(QListWidget* list, int gap) {
     list_ = list;
     QHBoxLayout* row = InsetRow(2);
     row->addWidget(list);
-    column_->addSpacing(gap);
+    column_->addSpacing(UiPixels(gap));
     column_->addLayout(row, 1);
 }
 
@@ -59,11 +60,11 @@ QPushButton* CatalogPage::AddRowButtons(const QString& namePrefix, const std::fu
     QPushButton* closeButton = NewCatalogButton(tr("&Close"), namePrefix + "CloseButton", this);
     QHBoxLayout* foot = InsetRow(4);
     foot->addWidget(copyButton);
-    foot->addSpacing(13);
+    foot->addSpacing(UiPixels(13));
     foot->addWidget(addButton);
     foot->addStretch();
     foot->addWidget(closeButton);
-    column_->addSpacing(11);
+    column_->addSpacing(UiPixels(11));
     column_->addLayout(foot);
 
     setTabOrder(list_, copyButton);

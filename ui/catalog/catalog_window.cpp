@@ -43,7 +43,7 @@ CatalogWindow::CatalogWindow(QWidget* calculator, char decimalSeparator)
     // Every tab shown whole, however large the font.
     pages_->setUsesScrollButtons(false);
     auto* clientLayout = new QVBoxLayout(client);
-    clientLayout->setContentsMargins(2, 2, 2, 3);
+    clientLayout->setContentsMargins(UiPixels(QMargins(2, 2, 2, 3)));
     clientLayout->addWidget(pages_);
     status_ = new QLabel(this);
     status_->setObjectName("status");

@@ -11,6 +11,7 @@
 #include "ui/catalog/design_size.h"
 #include "ui/catalog/page_controls.h"
 #include "ui/common/code_page_text.h"
+#include "ui/common/ui_font.h"
 
 namespace numora {
 namespace {
@@ -39,8 +40,8 @@ ConstantsPage::ConstantsPage(char separator, PopupMenus& menus, QWidget* menuOwn
     description_->setAlignment(Qt::AlignCenter);
     KeepDesignMinimum(*description_, QSize(0, 19));
     auto* descriptionLine = new QHBoxLayout(descriptionBox);
-    descriptionLine->setContentsMargins(3, 0, 3,
-                                        0);  // 6 from the box's edges, its frame's 3 included
+    // 6 from the box's edges, its frame's 3 included.
+    descriptionLine->setContentsMargins(UiPixels(QMargins(3, 0, 3, 0)));
     descriptionLine->addWidget(description_, 0, Qt::AlignVCenter);
     AddControl(categoryBox, 0);
     AddControl(descriptionBox, 7);

@@ -19,6 +19,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/paused_announcement.h"
 #include "ui/common/popup_menus.h"
+#include "ui/common/ui_font.h"
 
 namespace numora {
 namespace {
@@ -47,13 +48,13 @@ QGridLayout* ValueGrid(QPushButton* convert, QLineEdit* upper, QLabel* upperUnit
     enum Column { kButton, kButtonGap, kField, kUnitGap, kUnit, kRest };
     enum Row { kUpper, kAboveLine, kLine, kBelowLine, kLower };
     auto* grid = new QGridLayout;
-    grid->setContentsMargins(12, 0, 0, 0);
+    grid->setContentsMargins(UiPixels(12), 0, 0, 0);
     grid->setSpacing(0);
-    grid->setColumnMinimumWidth(kButtonGap, 17);
-    grid->setColumnMinimumWidth(kUnitGap, 3);
+    grid->setColumnMinimumWidth(kButtonGap, UiPixels(17));
+    grid->setColumnMinimumWidth(kUnitGap, UiPixels(3));
     grid->setColumnStretch(kRest, 1);
-    grid->setRowMinimumHeight(kAboveLine, 7);
-    grid->setRowMinimumHeight(kBelowLine, 6);
+    grid->setRowMinimumHeight(kAboveLine, UiPixels(7));
+    grid->setRowMinimumHeight(kBelowLine, UiPixels(6));
     const Qt::Alignment unitAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     grid->addWidget(convert, kUpper, kButton, kLower + 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(upper, kUpper, kField);

@@ -1,7 +1,7 @@
 // The catalog window's controls keep the sizes they were drawn with at the window's 8-point design
-// font at 96 dots per inch, and grow in proportion when their font is larger, in points or through
-// a screen of more dots per inch: exactly those whose need does not follow from their content
-// (value fields, lists), at least the others, which grow further where their text needs it.
+// font, grown with the desktop's font as every window's measures are (UiPixels): exactly those
+// whose need does not follow from their content (value fields, lists), at least the others, which
+// grow further where their text needs it.
 #pragma once
 
 #include <QSize>
@@ -13,16 +13,12 @@ namespace numora {
 // The catalog window's design font, in points.
 inline constexpr int kCatalogPointSize = 8;
 
-// The design size at the widget's font: as given at the design font, grown in proportion when the
-// widget's font is higher than its family at the design size at 96 dots per inch.
-QSize ScaledToFont(const QWidget& widget, QSize design);
-
-// Holds the widget at exactly the design size scaled to its font, now and after each change of
-// its font; where its content needs more, as a field does with the taller characters of a
-// Chinese or Japanese font, at what it needs.
+// Holds the widget at exactly the design size, now and after each change of its font; where its
+// content needs more, as a field does with the taller characters of a Chinese or Japanese font,
+// at what it needs.
 void KeepDesignSize(QWidget& widget, QSize design);
 
-// Holds the widget at least at the design size scaled to its font; layouts may give it more.
+// Holds the widget at least at the design size; layouts may give it more.
 void KeepDesignMinimum(QWidget& widget, QSize design);
 
 }  // namespace numora

@@ -16,6 +16,7 @@
 #include "ui/common/code_page_text.h"
 #include "ui/common/menu_rules.h"
 #include "ui/common/popup_menus.h"
+#include "ui/common/ui_font.h"
 
 namespace numora {
 
@@ -36,7 +37,7 @@ QGroupBox* NewCategoryBox(const QString& name) {
 
 void PlaceInGroupBox(QGroupBox* box, QWidget* control) {
     auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(8, 0, 0, 0);
+    layout->setContentsMargins(UiPixels(8), 0, 0, 0);
     layout->addWidget(control, 0, Qt::AlignLeft | Qt::AlignVCenter);
 }
 

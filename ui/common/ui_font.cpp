@@ -43,4 +43,13 @@ int UiPixels(int designed) {
     return static_cast<int>(std::lround(designed * UiScale()));
 }
 
+QSize UiPixels(QSize designed) {
+    return {UiPixels(designed.width()), UiPixels(designed.height())};
+}
+
+QMargins UiPixels(const QMargins& designed) {
+    return {UiPixels(designed.left()), UiPixels(designed.top()), UiPixels(designed.right()),
+            UiPixels(designed.bottom())};
+}
+
 }  // namespace numora

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
+#include <QSize>
 
 namespace numora {
 
@@ -17,7 +19,10 @@ qreal UiPointSize(qreal designed);
 // The application font's family at a designed point size grown by UiScale().
 QFont UiFont(qreal pointSize, bool bold = false);
 
-// A designed length in pixels grown by UiScale(), to whole pixels.
+// A designed length in pixels grown by UiScale(), to whole pixels: the one rule by which every
+// window's measures that its layouts and its style leave to it grow with the desktop's font.
 int UiPixels(int designed);
+QSize UiPixels(QSize designed);
+QMargins UiPixels(const QMargins& designed);
 
 }  // namespace numora

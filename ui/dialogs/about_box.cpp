@@ -35,14 +35,14 @@ QString ShownAddress(const QString& address) {
 QVBoxLayout* LinkLines(QLabel* homePageLink, QLabel* homePageNote, QLabel* emailLink,
                        QLabel* emailNote) {
     auto* lines = new QVBoxLayout;
-    lines->setContentsMargins(kTextInset, 0, kTextInset, 0);
+    lines->setContentsMargins(UiPixels(QMargins(kTextInset, 0, kTextInset, 0)));
     lines->setSpacing(0);
     lines->addWidget(homePageLink, 0, Qt::AlignLeft);
-    lines->addSpacing(3);
+    lines->addSpacing(UiPixels(3));
     lines->addWidget(homePageNote, 0, Qt::AlignLeft);
-    lines->addSpacing(5);
+    lines->addSpacing(UiPixels(5));
     lines->addWidget(emailLink, 0, Qt::AlignLeft);
-    lines->addSpacing(3);
+    lines->addSpacing(UiPixels(3));
     lines->addWidget(emailNote, 0, Qt::AlignLeft);
     return lines;
 }
@@ -50,10 +50,10 @@ QVBoxLayout* LinkLines(QLabel* homePageLink, QLabel* homePageNote, QLabel* email
 // The author at the left and OK at the right, at least 8 pixels apart.
 QHBoxLayout* BottomLine(QLabel* author, QPushButton* ok) {
     auto* line = new QHBoxLayout;
-    line->setContentsMargins(kTextInset, 0, 0, 0);
+    line->setContentsMargins(UiPixels(kTextInset), 0, 0, 0);
     line->setSpacing(0);
     line->addWidget(author, 0, Qt::AlignVCenter);
-    line->addSpacing(8);
+    line->addSpacing(UiPixels(8));
     line->addStretch();
     line->addWidget(ok);
     return line;
@@ -83,7 +83,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     auto* author =
         new QLabel(tr("Programmed by: %1").arg(QString::fromUtf8(about::kAuthorName)), this);
     auto* ok = new FittedButton(tr("&OK"), this);
-    ok->setMinimumSize(UiPixels(60), UiPixels(28));
+    ok->setMinimumSize(UiPixels(QSize(60, 28)));
     ok->setDefault(true);
 
     const std::pair<QWidget*, const char*> names[] = {{logo, "logo"},
@@ -101,17 +101,17 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     // Top to bottom, with the gaps between the lines.
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setContentsMargins(kEdge, 8, kEdge, 10);
+    layout->setContentsMargins(UiPixels(QMargins(kEdge, 8, kEdge, 10)));
     layout->setSpacing(0);
-    layout->addStrut(UiPixels(kNarrowest) - 2 * kEdge);
+    layout->addStrut(UiPixels(kNarrowest - 2 * kEdge));
     layout->addWidget(logo, 0, Qt::AlignHCenter);
-    layout->addSpacing(7);
+    layout->addSpacing(UiPixels(7));
     layout->addWidget(nameAndVersion, 0, Qt::AlignHCenter);
-    layout->addSpacing(4);
+    layout->addSpacing(UiPixels(4));
     layout->addWidget(description, 0, Qt::AlignHCenter);
-    layout->addSpacing(9);
+    layout->addSpacing(UiPixels(9));
     layout->addLayout(LinkLines(homePageLink, homePageNote, emailLink, emailNote));
-    layout->addSpacing(9);
+    layout->addSpacing(UiPixels(9));
     layout->addLayout(BottomLine(author, ok));
 
     connect(ok, &QPushButton::clicked, this, &AboutBox::accept);

@@ -6,11 +6,15 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "ui/common/ui_font.h"
+
 namespace numora {
 namespace {
 
+// Design pixels.
 constexpr int kItemHeight = 13;
 constexpr int kTextIndent = 32;
+constexpr int kSwatchWidth = 24;
 
 class ColorEntryDelegate : public QStyledItemDelegate {
 public:
@@ -28,7 +32,7 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), UiPixels(kItemHeight)};
     }
 };
 
@@ -39,13 +43,14 @@ void DrawColorEntry(QPainter& painter, const QRect& rect, const QString& name, c
     painter.save();
     painter.fillRect(rect, background);
     painter.setPen(textColor);
-    painter.drawText(
-        QRect(rect.left() + kTextIndent, rect.top(), rect.width() - kTextIndent, rect.height()),
-        Qt::AlignLeft | Qt::AlignVCenter, name);
+    const int indent = UiPixels(kTextIndent);
+    painter.drawText(QRect(rect.left() + indent, rect.top(), rect.width() - indent, rect.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, name);
     painter.setPen(Qt::black);
     painter.setBrush(color);
     // A one-pixel pen covers one pixel more than the rectangle's size in each direction.
-    painter.drawRect(QRect(rect.left() + 1, rect.top() + 1, 24, rect.height() - 3));
+    painter.drawRect(
+        QRect(rect.left() + 1, rect.top() + 1, UiPixels(kSwatchWidth), rect.height() - 3));
     painter.restore();
 }
 
@@ -73,7 +78,7 @@ QSize ColorComboBox::WithSwatches(QSize hint) const {
         widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(index)));
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QSize field(kTextIndent + widest, fontMetrics().height());
+    const QSize field(UiPixels(kTextIndent) + widest, fontMetrics().height());
     return hint.expandedTo(
         {style()->sizeFromContents(QStyle::CT_ComboBox, &option, field, this).width(), 0});
 }

@@ -63,7 +63,7 @@ std::string NumberText(const QComboBox* list) {
 QGridLayout* BoxGrid(QGroupBox* box, int designHeight, const QMargins& margins) {
     box->setMinimumSize(UiPixels(kBoxWidth), UiPixels(designHeight));
     auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(margins);
+    grid->setContentsMargins(UiPixels(margins));
     grid->setAlignment(Qt::AlignTop);
     grid->setColumnStretch(1, 1);  // the labels' column no wider than the widest label
     return grid;
@@ -72,8 +72,8 @@ QGridLayout* BoxGrid(QGroupBox* box, int designHeight, const QMargins& margins) 
 // A box of labelled lists, one a row.
 QGridLayout* ListsBox(QGroupBox* box, int designHeight) {
     QGridLayout* grid = BoxGrid(box, designHeight, QMargins(kInset, 0, kInset, kBottom));
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    grid->setHorizontalSpacing(UiPixels(6));
+    grid->setVerticalSpacing(UiPixels(3));
     return grid;
 }
 
@@ -97,7 +97,7 @@ void AddList(QGridLayout* grid, const QString& label, QComboBox* list, int width
 // OK or Cancel: the style's icon beside the text, at least as large as the design's buttons.
 QPushButton* DialogButton(QStyle::StandardPixmap icon, const QString& text, QWidget* dialog) {
     auto* button = new FittedButton(dialog->style()->standardIcon(icon), text, dialog);
-    button->setMinimumSize(UiPixels(kButtonSize.width()), UiPixels(kButtonSize.height()));
+    button->setMinimumSize(UiPixels(kButtonSize));
     return button;
 }
 
@@ -158,23 +158,24 @@ void OptionsDialog::CreateControls() {
     // Below the boxes, which keep their places; its text wraps within their width.
     auto* startWithAnswer =
         new WrappingCheckBox(tr("Start with ans when a line begins with an operator"), this);
-    startWithAnswer->setContentsMargins(kRadioInset, kCheckBoxTop, kInset, 0);
+    startWithAnswer->setContentsMargins(UiPixels(QMargins(kRadioInset, kCheckBoxTop, kInset, 0)));
     startWithAnswer_ = &startWithAnswer->Box();
 
     ok_ = DialogButton(QStyle::SP_DialogOkButton, tr("&OK"), this);
     cancel_ = DialogButton(QStyle::SP_DialogCancelButton, tr("&Cancel"), this);
     ok_->setDefault(true);
     auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 10, 6, 0);  // 13 pixels below the boxes, 10 from the edge
-    buttons->setSpacing(9);
+    // 13 pixels below the boxes, 10 from the edge.
+    buttons->setContentsMargins(UiPixels(QMargins(0, 10, 6, 0)));
+    buttons->setSpacing(UiPixels(9));
     buttons->addStretch();
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setContentsMargins(4, 4, 4, 11);
-    layout->setSpacing(3);
+    layout->setContentsMargins(UiPixels(QMargins(4, 4, 4, 11)));
+    layout->setSpacing(UiPixels(3));
     for (QGroupBox* box : {angleBox, digitsBox, expressionBox, displayBox})
         layout->addWidget(box);
     layout->addWidget(startWithAnswer);

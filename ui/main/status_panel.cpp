@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "ui/common/ui_font.h"
+
 namespace numora {
 
 StatusPanel::StatusPanel(int designedWidth, QWidget* parent)
     : QLabel(parent), designedWidth_(designedWidth) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setIndent(2);
+    setIndent(UiPixels(2));
 }
 
 QSize StatusPanel::sizeHint() const {

@@ -1,6 +1,5 @@
 // The catalog window laid out: at its design font each page keeps the places it was drawn with, in
-// a window of that one size; at a larger font, the window's own or the application's, it grows
-// and every text shows whole.
+// a window of that one size; at a larger desktop font it grows and every text shows whole.
 #include <QFontDatabase>
 
 #include "tests/support/catalog_layout_faults.h"
@@ -73,16 +72,20 @@ TEST_F(CatalogLayoutTest, AtTheDesignFontThePagesKeepTheirPlaces) {
     EXPECT_NEAR(PlaceInPage("upperUnit").center().y(), PlaceInPage("upperField").center().y(), 1);
 }
 
-TEST_F(CatalogLayoutTest, ALargerWindowFontGrowsTheWindowAndLeavesEveryTextWhole) {
+// A larger text size of the desktop reaches the window through the application's font, by which
+// every window's measures grow alike: at twice the usual size, 11 points or more, the window is
+// more than half as large again.
+TEST_F(CatalogLayoutTest, TwiceTheDesktopsFontGrowsTheWindowAndLeavesEveryTextWhole) {
+    const QSize designed = Open().size();
+    delete window;
+    window = nullptr;
+    const ScopedApplicationFont twice(22);
     Open();
-    const QSize designed = window->size();
-    ScaleFonts(*window, 2);
     EXPECT_EQ(LayoutFaultsOnEveryPage(*window).join(u'\n').toStdString(), "");
     EXPECT_GT(window->width(), designed.width() * 3 / 2);
     EXPECT_GT(window->height(), designed.height() * 3 / 2);
 }
 
-// A larger text size of the desktop reaches the window through the application's font.
 TEST_F(CatalogLayoutTest, ALargerApplicationFontLeavesEveryTextWhole) {
     const ScopedApplicationFont larger(16);
     Open();
