@@ -17,9 +17,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to 30 seconds for a command to succeed.
+# Waits up to two minutes for a command to succeed: a busy machine may take that long to start
+# the server or the window manager.
 wait_for() {
-    local tries=300
+    local tries=1200
     until "$@" >/dev/null 2>&1; do
         ((--tries > 0)) || { echo "run-on-desktop: gave up waiting for: $*" >&2; exit 1; }
         sleep 0.1

@@ -8,7 +8,6 @@
 #include <array>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "ui/main/window_commands.h"
