@@ -1,26 +1,27 @@
 #!/usr/bin/env bash
-# Times numora-eval's start against bc -l, the terminal calculator shell scripts call in loops:
-# one expression, and a batch of 1,000 lines from standard input, each in English and in German,
-# with hyperfine, all in one run; prints the means and the ratios against the targets: one start
-# within 1.5 times bc's, the batch within bc's.
+# Times numora-eval's start, which is the whole cost when shell scripts call it in loops: one
+# expression, and a batch of 1,000 lines from standard input, each in English and in German, with
+# hyperfine, all in one run, beside line_echo, a C++ program linked alike that only writes its
+# input back: the floor of any terminal tool. Prints the means and the ratios against the targets:
+# one start within 1.5 times the floor's; the batch, evaluation included, within 3 ms more than
+# the floor's.
 # Usage: bench/eval_startup.sh [BUILD_DIR [RUNS]]   (BUILD_DIR is made as a Release build if missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/install-deps.sh
 source bench/common.sh
-install_deps hyperfine bc locales python3
+install_deps hyperfine locales python3
 
 build=${1:-build-bench}
 runs=${2:-40}
 
-build_targets "$build" numora-eval
+build_targets "$build" numora-eval line_echo
 eval_program=$(realpath "$build/tools/numora-eval")
+floor_program=$(realpath "$build/bench/line_echo")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Expressions both calculators read alike, whole numbers only, so that the German decimal comma
-# changes nothing.
 typical=(
     "1+1" "(1+2)*3^2-4/5" "sqrt(144)+2^10" "100/7" "-3+4*2" "12345*6789" "(7+5)*3/4"
     "2^16-1" "sqrt(2)*sqrt(8)" "(1+2)*(3+4)-5"
@@ -36,19 +37,17 @@ if ! locale -a | grep -qix 'de_DE.utf-\?8'; then
     localedef -i de_DE -f UTF-8 "$work/de_DE.UTF-8" 2>/dev/null || true
     german+=(LOCPATH="$work")
 fi
-printf '1+1\nquit\n' >"$work/one.bc"
 
-# Both calculators in the language's environment: one start with no shell between (bc reads its
-# expression from a file, numora-eval from its argument), then the batch from standard input, for
-# which hyperfine takes the shell's own start off.
+# Both programs in the language's environment: one start with no shell between, then the batch
+# from standard input, for which hyperfine takes the shell's own start off.
 measure() {
     local language=$1
     shift
     env "$@" hyperfine -N --warmup 10 --runs "$runs" --export-json "$work/$language-one.json" \
-        "bc -l $work/one.bc" "$eval_program 1+1" >/dev/null
+        "$floor_program 1+1" "$eval_program 1+1" >/dev/null
     env "$@" hyperfine --shell=bash --warmup 5 --runs "$runs" \
         --export-json "$work/$language-batch.json" \
-        "bc -l <$work/batch.txt" "$eval_program <$work/batch.txt" >/dev/null
+        "$floor_program <$work/batch.txt" "$eval_program <$work/batch.txt" >/dev/null
 }
 measure English "${english[@]}"
 measure German "${german[@]}"
@@ -57,16 +56,19 @@ python3 - "$work" "$runs" <<'PYTHON'
 import json, sys
 
 work, runs = sys.argv[1], sys.argv[2]
-print(f"numora-eval against bc -l, mean of {runs} runs (hyperfine): the time, and the processor")
-print("time (user and system), which other work on the machine disturbs less")
-for name, what, target in [("one", "one start (1+1)", 1.5), ("batch", "1,000 lines from standard input", 1.0)]:
-    print(f"  {what}, target {target:.2f} x bc -l:")
+print(f"numora-eval against the floor (line_echo), mean of {runs} runs (hyperfine): the time, and")
+print("the processor time (user and system), which other work on the machine disturbs less")
+for name, what in [("one", "one start (1+1)"), ("batch", "1,000 lines from standard input")]:
+    print(f"  {what}:")
     for language in ["English", "German"]:
-        bc, numora = json.load(open(f"{work}/{language}-{name}.json"))["results"]
-        times = [(r["mean"] * 1000, (r["user"] + r["system"]) * 1000) for r in (bc, numora)]
+        floor, numora = json.load(open(f"{work}/{language}-{name}.json"))["results"]
+        times = [(r["mean"] * 1000, (r["user"] + r["system"]) * 1000) for r in (floor, numora)]
         ratio = times[1][0] / times[0][0]
         cpu_ratio = times[1][1] / times[0][1]
-        print(f"    {language:8s} bc -l {times[0][0]:6.2f} ms ({times[0][1]:5.2f} ms processor),"
+        more = times[1][0] - times[0][0]
+        met = ratio <= 1.5 if name == "one" else more <= 3.0
+        print(f"    {language:8s} floor {times[0][0]:6.2f} ms ({times[0][1]:5.2f} ms processor),"
               f" numora-eval {times[1][0]:6.2f} ms ({times[1][1]:5.2f} ms):"
-              f" {ratio:4.2f} x ({cpu_ratio:4.2f} x) {'met' if ratio <= target else 'MISSED'}")
+              f" {ratio:4.2f} x ({cpu_ratio:4.2f} x), {more:+6.2f} ms"
+              f" {'met' if met else 'MISSED'}")
 PYTHON

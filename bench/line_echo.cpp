@@ -1,0 +1,21 @@
+// The floor of eval_startup.sh: the least a terminal tool does, in C++ as numora-eval is and linked
+// alike. It starts, writes its argument back as a line, or, with none, each line of standard input.
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        std::puts(argv[1]);
+        return 0;
+    }
+    std::string line;
+    for (int c = std::getchar(); c != EOF; c = std::getchar()) {
+        if (c != '\n') {
+            line.push_back(static_cast<char>(c));
+            continue;
+        }
+        std::puts(line.c_str());
+        line.clear();
+    }
+    return 0;
+}
