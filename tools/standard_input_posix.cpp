@@ -37,8 +37,10 @@ bool StandardInput::ReadLine(std::string& line) {
     return true;
 }
 
+// A line already read whole is waiting; the start of one is not, as its end may only come once
+// the answers before it have been read.
 bool StandardInput::LineWaiting() {
-    if (start_ < read_.size())
+    if (read_.find('\n', start_) != std::string::npos)
         return true;
     pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
     return ::poll(&input, 1, 0) > 0;

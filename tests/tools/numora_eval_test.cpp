@@ -179,14 +179,14 @@ TEST(NumoraEval, SaysWhyItsAnswersCouldNotBeWritten) {
 }
 
 // A script that writes an expression and reads its answer before it writes the next one gets each
-// answer at once, not when the input ends. Were it held back, the reading would wait until the
-// time limit.
+// answer at once, not when the input ends, also when the start of the next line came with it.
+// Were it held back, the reading would wait until the time limit.
 TEST(NumoraEval, AnswersALineBeforeTheNextArrives) {
     const std::string folder = TempFile("pipes");
     const ProgramRun run =
         RunShell("mkdir " + folder + " && cd " + folder +
                  " && mkfifo in out && timeout 60 sh -c '\"$0\" <in >out & exec 3>in 4<out;"
-                 " echo 3*3 >&3; read -r first <&4; echo 2^8 >&3; read -r second <&4;"
+                 " printf \"3*3\\n2^\" >&3; read -r first <&4; echo 8 >&3; read -r second <&4;"
                  " exec 3>&-; wait; echo \"$first $second\"' \"$EVAL\"; status=$?; cd / && rm -r " +
                  folder + "; exit $status");
     EXPECT_EQ(run.output, "9 256\n");
