@@ -76,6 +76,9 @@ TEST_F(CatalogLayoutTest, AtTheDesignFontThePagesKeepTheirPlaces) {
 // every window's measures grow alike: at twice the usual size, 11 points or more, the window is
 // more than half as large again.
 TEST_F(CatalogLayoutTest, TwiceTheDesktopsFontGrowsTheWindowAndLeavesEveryTextWhole) {
+    if (QFontDatabase::families().isEmpty())
+        GTEST_SKIP() << "no fonts here (the offscreen platform on Windows): every character is a "
+                        "wide box, wider than any row of the design at this size";
     const QSize designed = Open().size();
     delete window;
     window = nullptr;
