@@ -1,9 +1,11 @@
 // GNU readline: a prompt with Emacs-style editing, the history and completion, as in bash.
 #include "tools/line_editor.h"
 
+#include <fcntl.h>
 #include <sys/select.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -118,10 +120,21 @@ void OnLine(char* typed) {
     }
 }
 
-// Ctrl+C: readline resets the line's state and the terminal, then passes the signal on here.
+// Ctrl+C: readline resets the line's state and the terminal, then passes the signal on here. The
+// signal may come between the loop's look at the flag and its wait for a key, so it also writes to
+// a pipe that the wait watches, which then ends at once.
 volatile std::sig_atomic_t interrupted = 0;
+int interruptPipe[2] = {-1, -1};
 void NoteInterrupt(int) {
     interrupted = 1;
+    const char note = 0;
+    [[maybe_unused]] const ssize_t written = ::write(interruptPipe[1], &note, 1);
+}
+
+void EmptyInterruptPipe() {
+    char notes[64];
+    while (::read(interruptPipe[0], notes, sizeof notes) > 0) {
+    }
 }
 
 // After Ctrl+C: drops the line being typed and shows a new prompt on the next line.
@@ -136,6 +149,9 @@ void DiscardLine() {
 // rather than readline() itself, lets the wait for a key end at Ctrl+C so that the line can be
 // dropped; readline handles a signal that arrives meanwhile between keys.
 void ReadKeys() {
+    // Without a pipe (no descriptor left) the wait only ends at a key.
+    if (::pipe2(interruptPipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        interruptPipe[0] = interruptPipe[1] = -1;
     struct sigaction interrupt {};
     struct sigaction previous {};
     interrupt.sa_handler = NoteInterrupt;  // no SA_RESTART: the wait for a key ends
@@ -146,20 +162,32 @@ void ReadKeys() {
     ::rl_callback_handler_install(kPrompt, OnLine);
     const int input = ::fileno(::rl_instream);
     while (!session->ended) {
-        fd_set keys;
-        FD_ZERO(&keys);
-        FD_SET(input, &keys);
-        if (::select(input + 1, &keys, nullptr, nullptr, nullptr) > 0)
-            ::rl_callback_read_char();
-        else if (errno == EINTR)
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(input, &ready);
+        if (interruptPipe[0] >= 0)
+            FD_SET(interruptPipe[0], &ready);
+        const int woken =
+            ::select(std::max(input, interruptPipe[0]) + 1, &ready, nullptr, nullptr, nullptr);
+        if (woken > 0) {
+            if (interruptPipe[0] >= 0 && FD_ISSET(interruptPipe[0], &ready))
+                EmptyInterruptPipe();
+            else
+                ::rl_callback_read_char();
+        } else if (errno == EINTR) {
             ::rl_check_signals();
-        else
+        } else {
             break;
+        }
         if (interrupted)
             DiscardLine();
     }
     ::rl_callback_handler_remove();
     ::sigaction(SIGINT, &previous, nullptr);
+    if (interruptPipe[0] >= 0) {
+        ::close(interruptPipe[0]);
+        ::close(interruptPipe[1]);
+    }
 }
 
 }  // namespace
