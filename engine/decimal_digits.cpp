@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <optional>
 
 namespace numora {
@@ -17,7 +19,6 @@ __extension__ typedef unsigned __int128 Uint128;  // a GCC and Clang type beyond
 constexpr int kExpansionDigits = DecimalDigits::kCapacity;
 constexpr uint64_t kLowest18Digits = 100'000'000'000'000'000ULL;  // 10^17
 constexpr uint64_t kBeyond18Digits = kLowest18Digits * 10;        // 10^18
-constexpr long double kLog10Of2 = 0.30102999566398119521L;
 
 // |value| = significand × 2^exponent, the significand with its top bit set (but for denormals).
 struct BinaryValue {
@@ -25,10 +26,26 @@ struct BinaryValue {
     int exponent;
 };
 
+// Read from the bits where long double is x87's 80-bit format (Linux and MinGW on x86): the
+// library's frexp and the conversion to an integer, with their switches of the x87 rounding mode,
+// took most of a short line's evaluation.
 BinaryValue Decompose(long double magnitude) {
-    int exponent = 0;
-    const long double fraction = std::frexp(magnitude, &exponent);
-    return {static_cast<uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
+    if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384) {
+        struct {
+            uint64_t significand;  // with its integer bit, which the format keeps
+            uint16_t biasedExponent;
+        } bits{};
+        std::memcpy(&bits, &magnitude, 10);
+        // A denormal is 0.significand × 2^-16382; its biased exponent 0 counts as 1.
+        const int shift = std::countl_zero(bits.significand);
+        return {bits.significand << shift,
+                std::max<int>(bits.biasedExponent, 1) - 16383 - 63 - shift};
+    } else {
+        int exponent = 0;
+        const long double fraction = std::frexp(magnitude, &exponent);
+        return {static_cast<uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
+    }
 }
 
 // 10^0 to 10^38, every power of ten below 2^128.
@@ -86,7 +103,10 @@ std::optional<Scaled> Scale(BinaryValue value, int scale) {
 // The expansion in integer arithmetic, exact; nullopt for magnitudes too far from 1 for it.
 std::optional<DecimalDigits> ExactExpansion(BinaryValue value) {
     // 17 - floor(log10(magnitude)), estimated from the binary exponent: off by one at most.
-    int scale = 17 - static_cast<int>(std::floor((value.exponent + 63) * kLog10Of2));
+    // log10(2) as a fraction of 2^32, near enough to floor every product in the range exactly; the
+    // shift rounds down, negative numbers too.
+    constexpr int64_t kLog10Of2Times2To32 = 1'292'913'986;
+    int scale = 17 - static_cast<int>((int64_t{value.exponent + 63} * kLog10Of2Times2To32) >> 32);
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::optional<Scaled> scaled = Scale(value, scale);
         if (!scaled)
