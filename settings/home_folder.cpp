@@ -15,14 +15,16 @@ bool IsFolderBelowRoot(const std::string& path) {
 
 }  // namespace
 
-std::string HomeFolderOf(const char* homeVariable, const std::string& databaseHome) {
+std::string HomeFolderOf(const char* homeVariable,
+                         const std::function<std::string()>& databaseHome) {
     if (homeVariable != nullptr && IsFolderBelowRoot(homeVariable))
         return homeVariable;
-    return IsFolderBelowRoot(databaseHome) ? databaseHome : std::string();
+    std::string folder = databaseHome();
+    return IsFolderBelowRoot(folder) ? folder : std::string();
 }
 
 std::string HomeFolder() {
-    return HomeFolderOf(std::getenv("HOME"), UserDatabaseHome());
+    return HomeFolderOf(std::getenv("HOME"), UserDatabaseHome);
 }
 
 }  // namespace numora

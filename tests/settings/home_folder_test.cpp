@@ -28,9 +28,15 @@ TEST(HomeFolder, FromHomeOrElseFromThePasswordDatabaseNeverTheRoot) {
         {nullptr, "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(HomeFolderOf(c.home, c.database), c.folder)
+        EXPECT_EQ(HomeFolderOf(c.home, [&] { return c.database; }), c.folder)
             << (c.home ? c.home : "(unset)") << " " << c.database;
     }
+    // The database, which may be a network service, is left alone when HOME does.
+    const auto unasked = []() -> std::string {
+        ADD_FAILURE() << "the password database was asked";
+        return {};
+    };
+    EXPECT_EQ(HomeFolderOf("/home/ana", unasked), "/home/ana");
 }
 
 // Without HOME, as services and cron jobs may run, the user's entry is looked up.
