@@ -13,17 +13,17 @@
 #include <cstring>
 #include <optional>
 
-#include <readline/history.h>
-#include <readline/readline.h>
-
 #include "settings/errors.h"
 #include "tools/answer_output.h"
 #include "tools/completion.h"
 #include "tools/eval_history_file.h"
 #include "tools/eval_text.h"
+#include "tools/readline_library.h"
 
 namespace numora {
 namespace {
+
+const ReadlineLibrary* readline = nullptr;  // loaded when a session starts
 
 // What readline asks for one completion after another, starting with state 0.
 char* NextCompletion(const char* prefix, int state) {
@@ -37,9 +37,9 @@ char* NextCompletion(const char* prefix, int state) {
 }
 
 char** Complete(const char* prefix, int, int) {
-    ::rl_attempted_completion_over = 1;       // no file names
-    ::rl_completion_append_character = '\0';  // "sqrt(" takes its argument next
-    return ::rl_completion_matches(prefix, NextCompletion);
+    *readline->attemptedCompletionOver = 1;       // no file names
+    *readline->completionAppendCharacter = '\0';  // "sqrt(" takes its argument next
+    return readline->completionMatches(prefix, NextCompletion);
 }
 
 // Operators, digits and parentheses end a name, so that "2*sq" and "3(sq" complete "sq".
@@ -78,7 +78,7 @@ public:
 
 private:
     void Remember(const std::string& line) {
-        ::add_history(line.c_str());
+        readline->addHistory(line.c_str());
         last_ = line;
     }
 
@@ -116,7 +116,7 @@ void OnLine(char* typed) {
     }
     if (!goOn) {
         session->ended = true;
-        ::rl_callback_handler_remove();
+        readline->callbackHandlerRemove();
     }
 }
 
@@ -140,9 +140,9 @@ void EmptyInterruptPipe() {
 // After Ctrl+C: drops the line being typed and shows a new prompt on the next line.
 void DiscardLine() {
     interrupted = 0;
-    ::rl_callback_handler_remove();
-    std::fputc('\n', ::rl_outstream);
-    ::rl_callback_handler_install(kPrompt, OnLine);
+    readline->callbackHandlerRemove();
+    std::fputc('\n', *readline->outstream);
+    readline->callbackHandlerInstall(kPrompt, OnLine);
 }
 
 // Hands readline each key as it comes until the end of input. Readline's callback interface,
@@ -158,9 +158,9 @@ void ReadKeys() {
     ::sigaction(SIGINT, &interrupt, &previous);
     // Readline's handlers stay in place while it waits for keys here, not only within its calls,
     // so that it also resets the terminal for a signal that ends the program.
-    ::rl_persistent_signal_handlers = 1;
-    ::rl_callback_handler_install(kPrompt, OnLine);
-    const int input = ::fileno(::rl_instream);
+    *readline->persistentSignalHandlers = 1;
+    readline->callbackHandlerInstall(kPrompt, OnLine);
+    const int input = ::fileno(*readline->instream);
     while (!session->ended) {
         fd_set ready;
         FD_ZERO(&ready);
@@ -173,16 +173,16 @@ void ReadKeys() {
             if (interruptPipe[0] >= 0 && FD_ISSET(interruptPipe[0], &ready))
                 EmptyInterruptPipe();
             else
-                ::rl_callback_read_char();
+                readline->callbackReadChar();
         } else if (errno == EINTR) {
-            ::rl_check_signals();
+            readline->checkSignals();
         } else {
             break;
         }
         if (interrupted)
             DiscardLine();
     }
-    ::rl_callback_handler_remove();
+    readline->callbackHandlerRemove();
     ::sigaction(SIGINT, &previous, nullptr);
     if (interruptPipe[0] >= 0) {
         ::close(interruptPipe[0]);
@@ -196,18 +196,22 @@ bool EditLines(const std::string& historyPath,
                const std::function<bool(const std::string&)>& evaluate) {
     if (!::isatty(STDIN_FILENO))
         return false;
-    ::rl_readline_name = "numora-eval";
+    // Without the library the terminal is read as a pipe is.
+    readline = LoadReadline();
+    if (readline == nullptr)
+        return false;
+    *readline->readlineName = "numora-eval";
     // The prompt and the echo stay on the terminal when the answers go to a file.
-    ::rl_outstream = ::isatty(STDOUT_FILENO) ? stdout : stderr;
-    ::rl_attempted_completion_function = Complete;
-    ::rl_completer_word_break_characters = kNameBreaks;
+    *readline->outstream = ::isatty(STDOUT_FILENO) ? stdout : stderr;
+    *readline->attemptedCompletionFunction = Complete;
+    *readline->completerWordBreakCharacters = kNameBreaks;
 
     TypedLines lines(historyPath);
     Session reading{lines, evaluate};
     session = &reading;
     ReadKeys();
     session = nullptr;
-    std::fputc('\n', ::rl_outstream);  // the shell's prompt on a line of its own after Ctrl+D
+    std::fputc('\n', *readline->outstream);  // the shell's prompt on a line of its own after Ctrl+D
     return true;
 }
 
