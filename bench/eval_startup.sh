@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Times numora-eval's start, which is the whole cost when shell scripts call it in loops: one
 # expression, and a batch of 1,000 lines from standard input, each in English and in German, with
-# hyperfine, all in one run, beside line_echo, a C++ program linked alike that only writes its
-# input back: the floor of any terminal tool. Prints the means and the ratios against the targets:
-# one start within 1.5 times the floor's; the batch, evaluation included, within 3 ms more than
-# the floor's.
+# hyperfine, all in one run, beside line_echo, a C++ program linked alike that only takes the
+# locale from the environment and writes its input back: the floor of a terminal tool. Prints the
+# means and the ratios against the targets: one start within 1.5 times the floor's; the batch,
+# evaluation included, within 3 ms more than the floor's.
 # Usage: bench/eval_startup.sh [BUILD_DIR [RUNS]]   (BUILD_DIR is made as a Release build if missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,7 @@ source bench/common.sh
 install_deps hyperfine locales python3
 
 build=${1:-build-bench}
-runs=${2:-40}
+runs=${2:-200}
 
 build_targets "$build" numora-eval line_echo
 eval_program=$(realpath "$build/tools/numora-eval")
