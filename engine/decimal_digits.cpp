@@ -20,7 +20,7 @@ constexpr int kExpansionDigits = DecimalDigits::kCapacity;
 constexpr uint64_t kLowest18Digits = 100'000'000'000'000'000ULL;  // 10^17
 constexpr uint64_t kBeyond18Digits = kLowest18Digits * 10;        // 10^18
 
-// |value| = significand × 2^exponent, the significand with its top bit set (but for denormals).
+// |value| = significand × 2^exponent, the significand with its top bit set, denormals' too.
 struct BinaryValue {
     uint64_t significand;
     int exponent;
